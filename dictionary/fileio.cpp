@@ -1,0 +1,101 @@
+#include "fileio.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "udict.h"
+
+namespace {
+
+[[noreturn]] void Fail(const char* What, const std::string& FileName, int Error) {
+  throw EFileError(std::string(What) + " " + FileName + ": " + std::strerror(Error));
+}
+
+// Closes a descriptor, and unlinks a temporary file, unless released.
+struct TTempFile {
+  int Fd = -1;
+  std::string Path;
+  ~TTempFile() {
+    if (Fd >= 0) ::close(Fd);
+    if (!Path.empty()) ::unlink(Path.c_str());
+  }
+};
+
+std::string FolderOf(const std::string& FileName) {
+  const auto Slash = FileName.rfind('/');
+  if (Slash == std::string::npos) return ".";
+  if (Slash == 0) return "/";
+  return FileName.substr(0, Slash);
+}
+
+std::string BaseNameOf(const std::string& FileName) {
+  const auto Slash = FileName.rfind('/');
+  return Slash == std::string::npos ? FileName : FileName.substr(Slash + 1);
+}
+
+mode_t NewFileMode(const std::string& FileName) {
+  struct stat Old {};
+  if (::stat(FileName.c_str(), &Old) == 0 && S_ISREG(Old.st_mode)) return Old.st_mode & 07777;
+  const mode_t Mask = ::umask(0);
+  ::umask(Mask);
+  return 0666 & ~Mask;
+}
+
+}  // namespace
+
+bool FileExists(const std::string& FileName) {
+  struct stat St {};
+  return !FileName.empty() && ::stat(FileName.c_str(), &St) == 0;
+}
+
+std::string ReadWholeFile(const std::string& FileName) {
+  const int Fd = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC);
+  if (Fd < 0) Fail("Cannot open", FileName, errno);
+  TTempFile Guard{Fd, {}};
+  struct stat St {};
+  if (::fstat(Fd, &St) != 0) Fail("Cannot read", FileName, errno);
+  if (S_ISDIR(St.st_mode)) Fail("Cannot read", FileName, EISDIR);
+
+  std::string Bytes;
+  if (St.st_size > 0) Bytes.reserve(static_cast<std::size_t>(St.st_size));
+  char Chunk[1 << 16];
+  for (;;) {
+    const ssize_t Got = ::read(Fd, Chunk, sizeof Chunk);
+    if (Got == 0) break;
+    if (Got < 0) {
+      if (errno == EINTR) continue;
+      Fail("Cannot read", FileName, errno);
+    }
+    Bytes.append(Chunk, static_cast<std::size_t>(Got));
+  }
+  return Bytes;
+}
+
+void ReplaceFile(const std::string& FileName, std::string_view Bytes) {
+  TTempFile Temp;
+  std::string Template = FolderOf(FileName) + "/." + BaseNameOf(FileName) + ".XXXXXX";
+  Temp.Fd = ::mkstemp(Template.data());
+  if (Temp.Fd < 0) Fail("Cannot write", FileName, errno);
+  Temp.Path = Template;
+  ::fchmod(Temp.Fd, NewFileMode(FileName));
+
+  std::size_t Done = 0;
+  while (Done < Bytes.size()) {
+    const ssize_t Put = ::write(Temp.Fd, Bytes.data() + Done, Bytes.size() - Done);
+    if (Put < 0) {
+      if (errno == EINTR) continue;
+      Fail("Cannot write", FileName, errno);
+    }
+    Done += static_cast<std::size_t>(Put);
+  }
+  if (::fsync(Temp.Fd) != 0) Fail("Cannot write", FileName, errno);
+  const int Fd = Temp.Fd;
+  Temp.Fd = -1;
+  if (::close(Fd) != 0) Fail("Cannot write", FileName, errno);
+  if (::rename(Temp.Path.c_str(), FileName.c_str()) != 0) Fail("Cannot write", FileName, errno);
+  Temp.Path.clear();
+}
