@@ -1,0 +1,51 @@
+#include "qtdicui.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+namespace {
+
+QString BoxTitle() { return QGuiApplication::applicationDisplayName(); }
+
+QString ToQString(const std::string& Text) { return QString::fromStdString(Text); }
+
+}  // namespace
+
+TQtDicUI::TQtDicUI(QWidget* Parent_, QFileDialog* OpenDialog_)
+    : Parent(Parent_), OpenDialog(OpenDialog_) {}
+
+void TQtDicUI::ShowMessage(const std::string& Text) {
+  QMessageBox::information(Parent, BoxTitle(), ToQString(Text));
+}
+
+bool TQtDicUI::ConfirmYesNo(const std::string& Text) {
+  // No is the default: an overwrite needs a deliberate Yes.
+  return QMessageBox::question(Parent, BoxTitle(), ToQString(Text),
+                               QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No) == QMessageBox::Yes;
+}
+
+TAnswer TQtDicUI::AskYesNoCancel(const std::string& Text) {
+  // Closing the box any other way counts as Cancel, which loses nothing.
+  switch (QMessageBox::question(Parent, BoxTitle(), ToQString(Text),
+                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+      return TAnswer::Yes;
+    case QMessageBox::No:
+      return TAnswer::No;
+    default:
+      return TAnswer::Cancel;
+  }
+}
+
+std::string TQtDicUI::ChooseFile() {
+  if (!OpenDialog || OpenDialog->exec() != QDialog::Accepted) return {};
+  const QStringList Files = OpenDialog->selectedFiles();
+  if (Files.isEmpty()) return {};
+  return QFile::encodeName(Files.first()).toStdString();
+}

@@ -1,0 +1,443 @@
+// Runs hangman-dict on small files written into a temporary folder and
+// checks standard output, standard error, the exit status and the files the
+// tool leaves behind.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TRun {
+  int Exit = -1;
+  std::string Out;
+  std::string Err;
+};
+
+std::string ReadFile(const fs::path& Path) {
+  std::ifstream In(Path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& Path, const std::string& Bytes) {
+  std::ofstream(Path, std::ios::binary) << Bytes;
+}
+
+// Runs the tool with Args, stdin from /dev/null, stdout and stderr to files.
+TRun RunTool(const fs::path& Dir, const std::vector<std::string>& Args) {
+  const fs::path OutPath = Dir / ".stdout", ErrPath = Dir / ".stderr";
+  posix_spawn_file_actions_t Actions;
+  posix_spawn_file_actions_init(&Actions);
+  posix_spawn_file_actions_addopen(&Actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&Actions, 1, OutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
+  posix_spawn_file_actions_addopen(&Actions, 2, ErrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
+  std::vector<std::string> Line{HANGMAN_DICT_TOOL};
+  Line.insert(Line.end(), Args.begin(), Args.end());
+  std::vector<char*> Argv;
+  for (std::string& Arg : Line) Argv.push_back(Arg.data());
+  Argv.push_back(nullptr);
+
+  TRun Run;
+  pid_t Pid = -1;
+  const int Spawned = posix_spawn(&Pid, Argv[0], &Actions, nullptr, Argv.data(), environ);
+  posix_spawn_file_actions_destroy(&Actions);
+  if (Spawned != 0) return Run;
+  int Status = 0;
+  if (waitpid(Pid, &Status, 0) == Pid && WIFEXITED(Status)) Run.Exit = WEXITSTATUS(Status);
+  Run.Out = ReadFile(OutPath);
+  Run.Err = ReadFile(ErrPath);
+  return Run;
+}
+
+// Expected output: literal text, where "<n>" stands for a number and
+// "<...>" for any text.
+bool MatchesPattern(const std::string& Text, const std::string& Pattern) {
+  static const std::regex RegexChars(R"([.^$|()\[\]{}*+?\\])");
+  static const std::regex Token(R"(<n>|<\.\.\.>)");
+  std::string Regex;
+  auto Piece = std::sregex_iterator(Pattern.begin(), Pattern.end(), Token);
+  std::size_t Last = 0;
+  for (; Piece != std::sregex_iterator(); ++Piece) {
+    Regex +=
+        std::regex_replace(Pattern.substr(Last, Piece->position() - Last), RegexChars, R"(\$&)");
+    Regex += Piece->str() == "<n>" ? "[0-9]+" : "[\\s\\S]*";
+    Last = Piece->position() + Piece->length();
+  }
+  Regex += std::regex_replace(Pattern.substr(Last), RegexChars, R"(\$&)");
+  return std::regex_match(Text, std::regex(Regex));
+}
+
+// Five words: can, cane, cat, dog and zoo.
+const std::string PlainWords = "Cat can cane\r\nzoo, dog! CAT\n";
+const std::string PackedWords =
+    "\x80"
+    "can\r\n\x83"
+    "e\r\n\x82"
+    "t\r\n\x80"
+    "dog\r\n\x80"
+    "zoo\r\n";
+// The same words stored with a shared count below what they share, all
+// three line ends, and zoo flagged 40 and 10.
+const std::string OddPackedWords =
+    "\x80"
+    "can\r\n\x81"
+    "ane\n\x82"
+    "t\r\x80"
+    "dog\r\n\xd0"
+    "zoo";
+const std::string ExpandedWords = "can\r\ncane\r\ncat\r\ndog\r\nzoo\r\n";
+
+struct TCase {
+  const char* Name;
+  std::vector<std::string> Args;  // "@name": the file name in the test's folder
+  int Exit;
+  std::string Out;        // the whole of stdout, see MatchesPattern
+  std::string Err;        // "": stderr is empty; else one line of stderr holding this
+  std::string File = {};  // a file to check afterwards, if any
+  std::optional<std::string> Content = {};  // its bytes; nullopt: it must not exist
+};
+
+// Failing rows are named, not dumped as bytes.
+void PrintTo(const TCase& Case, std::ostream* Os) { *Os << Case.Name; }
+
+class ToolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string Template = (fs::temp_directory_path() / "hangman-dict-test.XXXXXX").string();
+    ASSERT_NE(mkdtemp(Template.data()), nullptr);
+    Dir = Template;
+    WriteFile(Dir / "words.txt", PlainWords);
+    WriteFile(Dir / "words.dic", OddPackedWords);
+    WriteFile(Dir / "empty.txt", "");
+    WriteFile(Dir / "damaged.dic",
+              "\x80"
+              "cat\r\n\x80"
+              "bad\r\n");
+    WriteFile(Dir / "existing.dic", "keep me\n");
+    fs::create_directory(Dir / "folder");
+  }
+  void TearDown() override { fs::remove_all(Dir); }
+
+  std::string Expand(const std::string& Text) const {
+    std::string Result;
+    for (char c : Text) Result += c == '@' ? Dir.string() + "/" : std::string(1, c);
+    return Result;
+  }
+
+  TRun Run(const std::vector<std::string>& Args) const {
+    std::vector<std::string> Expanded;
+    for (const std::string& Arg : Args) Expanded.push_back(Expand(Arg));
+    return RunTool(Dir, Expanded);
+  }
+
+  fs::path Dir;
+};
+
+class ToolCaseTest : public ToolTest, public ::testing::WithParamInterface<TCase> {};
+
+TEST_P(ToolCaseTest, OutputStatusAndFiles) {
+  const TCase& Case = GetParam();
+  const TRun Result = Run(Case.Args);
+  EXPECT_EQ(Result.Exit, Case.Exit);
+  EXPECT_TRUE(MatchesPattern(Result.Out, Case.Out)) << "stdout:\n" << Result.Out;
+  if (Case.Err.empty()) {
+    EXPECT_EQ(Result.Err, "");
+  } else {
+    EXPECT_NE(Result.Err.find(Expand(Case.Err)), std::string::npos) << Result.Err;
+    EXPECT_EQ(std::count(Result.Err.begin(), Result.Err.end(), '\n'), 1) << Result.Err;
+    EXPECT_EQ(Result.Err.back(), '\n');
+  }
+  if (!Case.File.empty()) {
+    const fs::path Path = Expand(Case.File);
+    if (Case.Content) {
+      EXPECT_EQ(ReadFile(Path), *Case.Content);
+    } else {
+      EXPECT_FALSE(fs::exists(Path));
+    }
+  }
+}
+
+std::string CaseName(const ::testing::TestParamInfo<TCase>& Info) { return Info.param.Name; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Convert, ToolCaseTest,
+    ::testing::Values(
+        TCase{"PlainToPacked",
+              {"convert", "@words.txt", "@out.dic"},
+              0,
+              "",
+              "",
+              "@out.dic",
+              PackedWords},
+        TCase{"PackedKeepsEntriesAndFlags",
+              {"convert", "@words.dic", "@out.dic"},
+              0,
+              "",
+              "",
+              "@out.dic",
+              "\x80"
+              "can\r\n\x81"
+              "ane\r\n\x82"
+              "t\r\n\x80"
+              "dog\r\n\xd0"
+              "zoo\r\n"},
+        TCase{"ExtInAnyCaseExpands",
+              {"convert", "@words.dic", "@out.EXT"},
+              0,
+              "",
+              "",
+              "@out.EXT",
+              ExpandedWords},
+        TCase{"ExistingOutRefused",
+              {"convert", "@words.txt", "@existing.dic"},
+              2,
+              "",
+              "@existing.dic",
+              "@existing.dic",
+              "keep me\n"},
+        TCase{"ForceOverwrites",
+              {"convert", "--force", "@words.txt", "@existing.dic"},
+              0,
+              "",
+              "",
+              "@existing.dic",
+              PackedWords},
+        TCase{"MissingIn",
+              {"convert", "@missing.txt", "@out.dic"},
+              2,
+              "",
+              "Dictionary file @missing.txt not found",
+              "@out.dic",
+              std::nullopt},
+        TCase{"DamagedIn",
+              {"convert", "@damaged.dic", "@out.dic"},
+              2,
+              "",
+              "Dictionary file @damaged.dic is damaged at line 2",
+              "@out.dic",
+              std::nullopt},
+        TCase{"UnreadableIn",
+              {"convert", "@folder", "@out.dic"},
+              2,
+              "",
+              "@folder",
+              "@out.dic",
+              std::nullopt},
+        TCase{"UnwritableOut",
+              {"convert", "@words.txt", "@nowhere/out.dic"},
+              2,
+              "",
+              "@nowhere/out.dic"},
+        TCase{"OneOperand", {"convert", "@words.txt"}, 2, "", "wrong number of arguments"},
+        TCase{"UnknownOption",
+              {"convert", "@words.txt", "@out.dic", "--forse"},
+              2,
+              "",
+              "--forse",
+              "@out.dic",
+              std::nullopt}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Lookup, ToolCaseTest,
+    ::testing::Values(
+        TCase{"FoundWithFlags",
+              {"lookup", "@words.dic", "cat", "ZOO"},
+              0,
+              "cat: found\nZOO: found, flags 40 10\n",
+              ""},
+        TCase{"OneMissMakesStatusOne",
+              {"lookup", "@words.txt", "cow", "dog", "ca"},
+              1,
+              "cow: not found\ndog: found\nca: not found\n",
+              ""},
+        TCase{"InvalidWordsMiss",
+              {"lookup", "@words.txt", "ca-t", "cat1", "canes"},
+              1,
+              "ca-t: not found\ncat1: not found\ncanes: not found\n",
+              ""},
+        TCase{"EmptyDictionary", {"lookup", "@empty.txt", "a"}, 1, "a: not found\n", ""},
+        TCase{"MissingFile", {"lookup", "@missing.dic", "cat"}, 2, "", "@missing.dic not found"},
+        TCase{"DamagedFile",
+              {"lookup", "@damaged.dic", "cat"},
+              2,
+              "",
+              "@damaged.dic is damaged at line 2"},
+        TCase{"NoWord", {"lookup", "@words.dic"}, 2, "", "wrong number of arguments"}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    List, ToolCaseTest,
+    ::testing::Values(
+        TCase{"Everything", {"list", "@words.txt"}, 0, "can\ncane\ncat\ndog\nzoo\n", ""},
+        TCase{
+            "Letters", {"list", "@words.dic", "--letters", "c-d"}, 0, "can\ncane\ncat\ndog\n", ""},
+        TCase{"Lengths", {"list", "@words.dic", "--lengths", "4-255"}, 0, "cane\n", ""},
+        TCase{"BothAsOneLetterAndLength",
+              {"list", "--letters=d-z", "@words.dic", "--lengths=3"},
+              0,
+              "dog\nzoo\n",
+              ""},
+        TCase{"UpperCaseLetters", {"list", "@words.dic", "--letters", "Z-Z"}, 0, "zoo\n", ""},
+        TCase{"EmptyRange", {"list", "@words.dic", "--letters", "e-y"}, 0, "", ""},
+        TCase{"LettersReversed", {"list", "@words.dic", "--letters", "z-a"}, 2, "", "--letters"},
+        TCase{"LettersNotLetters", {"list", "@words.dic", "--letters", "1-9"}, 2, "", "--letters"},
+        TCase{"LengthZero", {"list", "@words.dic", "--lengths", "0-3"}, 2, "", "--lengths"},
+        TCase{"LengthTooLong", {"list", "@words.dic", "--lengths", "3-256"}, 2, "", "--lengths"},
+        TCase{"LengthsReversed", {"list", "@words.dic", "--lengths", "5-4"}, 2, "", "--lengths"},
+        TCase{"LengthsWithoutValue", {"list", "@words.dic", "--lengths"}, 2, "", "needs a value"},
+        TCase{"MissingFile", {"list", "@missing.dic"}, 2, "", "@missing.dic not found"}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Flag, ToolCaseTest,
+    ::testing::Values(
+        // Every entry is packed again: cane's shared count becomes 3.
+        TCase{"SetRepacks",
+              {"flag", "@words.dic", "@out.dic", "--set", "20", "CANE"},
+              0,
+              "",
+              "",
+              "@out.dic",
+              "\x80"
+              "can\r\n\xa3"
+              "e\r\n\x82"
+              "t\r\n\x80"
+              "dog\r\n\xd0"
+              "zoo\r\n"},
+        TCase{"ClearAndSetSeveral",
+              {"flag", "@words.dic", "@out.dic", "--clear", "40", "--set", "20", "zoo", "can"},
+              0,
+              "",
+              "",
+              "@out.dic",
+              "\xa0"
+              "can\r\n\x83"
+              "e\r\n\x82"
+              "t\r\n\x80"
+              "dog\r\n\xb0"
+              "zoo\r\n"},
+        TCase{"WordNotInIn",
+              {"flag", "@words.dic", "@out.dic", "--set", "40", "cat", "cow"},
+              2,
+              "",
+              "cow",
+              "@out.dic",
+              std::nullopt},
+        TCase{"ExistingOutRefused",
+              {"flag", "@words.dic", "@existing.dic", "--set", "40", "cat"},
+              2,
+              "",
+              "@existing.dic",
+              "@existing.dic",
+              "keep me\n"},
+        TCase{"ForceOverwrites",
+              {"flag", "@words.txt", "@existing.dic", "--force", "--set", "10", "dog"},
+              0,
+              "",
+              "",
+              "@existing.dic",
+              "\x80"
+              "can\r\n\x83"
+              "e\r\n\x82"
+              "t\r\n\x90"
+              "dog\r\n\x80"
+              "zoo\r\n"},
+        TCase{"ExpandedOutRefused",
+              {"flag", "@words.dic", "@out.ext", "--set", "40", "cat"},
+              2,
+              "",
+              "@out.ext",
+              "@out.ext",
+              std::nullopt},
+        TCase{"NothingToChange",
+              {"flag", "@words.dic", "@out.dic", "cat"},
+              2,
+              "",
+              "--set or --clear"},
+        TCase{"SetAndClearOneFlag",
+              {"flag", "@words.dic", "@out.dic", "--set", "40", "--clear", "40", "cat"},
+              2,
+              "",
+              "both set and cleared"},
+        TCase{"NotAFlag",
+              {"flag", "@words.dic", "@out.dic", "--set", "30", "cat"},
+              2,
+              "",
+              "40, 20 or 10"},
+        TCase{"DamagedIn",
+              {"flag", "@damaged.dic", "@out.dic", "--set", "40", "cat"},
+              2,
+              "",
+              "@damaged.dic is damaged",
+              "@out.dic",
+              std::nullopt}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Stats, ToolCaseTest,
+    ::testing::Values(
+        TCase{"Counts",
+              {"stats", "@words.dic"},
+              0,
+              "words: 5\nlongest word: cane (4 letters)\nbytes held in memory: <n>\n"
+              "words per first letter:\n  c: 3\n  d: 1\n  z: 1\n",
+              ""},
+        TCase{"EmptyDictionary",
+              {"stats", "@empty.txt"},
+              0,
+              "words: 0\nlongest word: none\nbytes held in memory: <n>\nwords per first letter:\n",
+              ""},
+        TCase{"MissingFile", {"stats", "@missing.dic"}, 2, "", "@missing.dic not found"},
+        TCase{"DamagedFile", {"stats", "@damaged.dic"}, 2, "", "@damaged.dic is damaged"},
+        TCase{
+            "TwoFiles", {"stats", "@words.dic", "@words.txt"}, 2, "", "wrong number of arguments"}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Usage, ToolCaseTest,
+    ::testing::Values(
+        TCase{"Help", {"--help"}, 0, "Usage: hangman-dict<...>", ""},
+        TCase{"HelpAfterCommand", {"flag", "-h"}, 0, "Usage: hangman-dict<...>", ""},
+        TCase{"NoCommand", {}, 2, "", "no command"},
+        TCase{"UnknownCommand", {"merge", "@words.dic"}, 2, "", "merge"},
+        TCase{
+            "OptionOfAnotherCommand", {"lookup", "@words.dic", "--force", "cat"}, 2, "", "--force"},
+        TCase{"ValueOnAFlagOption",
+              {"convert", "@words.txt", "@out.dic", "--force=yes"},
+              2,
+              "",
+              "--force"}),
+    CaseName);
+
+// Flags written by one run are read back by the next.
+TEST_F(ToolTest, FlagRoundTrip) {
+  ASSERT_EQ(Run({"flag", "@words.txt", "@f.dic", "--set", "40", "--set", "10", "cat"}).Exit, 0);
+  EXPECT_EQ(Run({"lookup", "@f.dic", "cat", "can"}).Out, "cat: found, flags 40 10\ncan: found\n");
+
+  ASSERT_EQ(Run({"flag", "@f.dic", "@f.dic", "--force", "--clear", "40", "cat"}).Exit, 0);
+  EXPECT_EQ(Run({"lookup", "@f.dic", "cat"}).Out, "cat: found, flags 10\n");
+
+  // The expanded list drops the flags and keeps the words.
+  ASSERT_EQ(Run({"convert", "@f.dic", "@f.ext"}).Exit, 0);
+  EXPECT_EQ(ReadFile(Dir / "f.ext"), ExpandedWords);
+  EXPECT_EQ(Run({"lookup", "@f.ext", "cat"}).Out, "cat: found\n");
+}
+
+}  // namespace

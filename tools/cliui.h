@@ -1,0 +1,27 @@
+// The dictionary's questions answered for a command line: messages go to
+// standard error, and an existing file is overwritten only with --force.
+// The commands read back what happened to tell success from failure.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "udict.h"
+
+class TCliUI : public TDicUI {
+ public:
+  TCliUI(std::ostream& Err, bool Force) : Err(Err), Force(Force) {}
+
+  // The dictionary only speaks up when a file is missing or damaged.
+  void ShowMessage(const std::string& Text) override;
+  bool ConfirmYesNo(const std::string& Text) override;
+  TAnswer AskYesNoCancel(const std::string& Text) override;
+  std::string ChooseFile() override { return {}; }
+
+  bool MessageShown = false;
+  bool OverwriteRefused = false;
+
+ private:
+  std::ostream& Err;
+  bool Force;
+};

@@ -1,0 +1,156 @@
+#include "cmdline.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <string_view>
+
+const char* const UsageText =
+    "Usage: hangman-dict COMMAND ARGUMENTS...\n"
+    "Makes and inspects the word lists of the Hangman game.\n"
+    "\n"
+    "  convert IN OUT [--force]\n"
+    "      Load IN (plain text or packed) and save it as OUT: packed, or one\n"
+    "      word a line when OUT ends in .ext.\n"
+    "  lookup FILE WORD...\n"
+    "      Print 'WORD: found' (with its flags) or 'WORD: not found'.\n"
+    "  list FILE [--letters FIRST-LAST] [--lengths MIN-MAX]\n"
+    "      Print the words beginning with FIRST to LAST (default a-z) whose\n"
+    "      length is MIN to MAX (default 1-255; 255 also admits longer words).\n"
+    "  flag IN OUT [--set F]... [--clear F]... [--force] WORD...\n"
+    "      Save IN as the packed OUT with the flag F (40, 20 or 10) of each\n"
+    "      WORD set or cleared. Every WORD must be in IN.\n"
+    "  stats FILE\n"
+    "      Print the number of words, the longest word, the words per first\n"
+    "      letter and the bytes the list takes in memory.\n"
+    "\n"
+    "An existing OUT is replaced only with --force.\n"
+    "Exit status: 0 success, 1 a word not found, 2 a usage or file error.\n";
+
+namespace {
+
+struct TCommandRule {
+  std::string_view Name;
+  std::size_t MinOperands;
+  std::size_t MaxOperands;   // SIZE_MAX: no limit
+  std::string_view Options;  // the options the command accepts, space-separated
+};
+
+constexpr std::size_t Unlimited = SIZE_MAX;
+constexpr std::array<TCommandRule, 5> Rules{{
+    {"convert", 2, 2, "--force"},
+    {"lookup", 2, Unlimited, ""},
+    {"list", 1, 1, "--letters --lengths"},
+    {"flag", 3, Unlimited, "--set --clear --force"},
+    {"stats", 1, 1, ""},
+}};
+
+bool TakesValue(std::string_view Option) { return Option != "--force"; }
+
+bool Accepts(const TCommandRule& Rule, std::string_view Option) {
+  std::string_view Rest = Rule.Options;
+  while (!Rest.empty()) {
+    const std::size_t Space = std::min(Rest.find(' '), Rest.size());
+    if (Rest.substr(0, Space) == Option) return true;
+    Rest.remove_prefix(std::min(Space + 1, Rest.size()));
+  }
+  return false;
+}
+
+// "FIRST-LAST" or a single "X" meaning X-X; both sides split at one '-'.
+std::pair<std::string, std::string> SplitRange(const std::string& Value) {
+  const std::size_t Dash = Value.find('-');
+  if (Dash == std::string::npos) return {Value, Value};
+  return {Value.substr(0, Dash), Value.substr(Dash + 1)};
+}
+
+char ParseLetter(const std::string& Text, const std::string& Option) {
+  if (Text.size() != 1 || !std::isalpha(static_cast<unsigned char>(Text[0])))
+    throw EUsageError(Option + " takes letters a to z, as in a-z");
+  return static_cast<char>(std::tolower(static_cast<unsigned char>(Text[0])));
+}
+
+std::uint8_t ParseLength(const std::string& Text, const std::string& Option) {
+  const bool Digits =
+      !Text.empty() && Text.size() <= 3 &&
+      std::all_of(Text.begin(), Text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const int Value = Digits ? std::stoi(Text) : 0;
+  if (Value < 1 || Value > 255) throw EUsageError(Option + " takes lengths 1 to 255, as in 3-8");
+  return static_cast<std::uint8_t>(Value);
+}
+
+unsigned ParseFlag(const std::string& Text, const std::string& Option) {
+  if (Text == "40") return 0x40;
+  if (Text == "20") return 0x20;
+  if (Text == "10") return 0x10;
+  throw EUsageError(Option + " takes a flag: 40, 20 or 10");
+}
+
+void ApplyOption(TCommandLine& Line, const std::string& Option, const std::string& Value) {
+  if (Option == "--force") {
+    Line.Force = true;
+  } else if (Option == "--letters") {
+    const auto [First, Last] = SplitRange(Value);
+    Line.FirstLetter = ParseLetter(First, Option);
+    Line.LastLetter = ParseLetter(Last, Option);
+    if (Line.FirstLetter > Line.LastLetter)
+      throw EUsageError("--letters: the first letter comes after the last");
+  } else if (Option == "--lengths") {
+    const auto [Min, Max] = SplitRange(Value);
+    Line.MinLen = ParseLength(Min, Option);
+    Line.MaxLen = ParseLength(Max, Option);
+    if (Line.MinLen > Line.MaxLen) throw EUsageError("--lengths: the minimum exceeds the maximum");
+  } else if (Option == "--set") {
+    Line.SetFlags |= ParseFlag(Value, Option);
+  } else if (Option == "--clear") {
+    Line.ClearFlags |= ParseFlag(Value, Option);
+  }
+}
+
+}  // namespace
+
+TCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
+  TCommandLine Line;
+  if (std::find_if(Args.begin(), Args.end(), [](const std::string& Arg) {
+        return Arg == "--help" || Arg == "-h";
+      }) != Args.end()) {
+    Line.Help = true;
+    return Line;
+  }
+  if (Args.empty()) throw EUsageError("no command given");
+  Line.Command = Args[0];
+  const auto Rule = std::find_if(Rules.begin(), Rules.end(),
+                                 [&](const TCommandRule& R) { return R.Name == Line.Command; });
+  if (Rule == Rules.end()) throw EUsageError("unknown command '" + Line.Command + "'");
+
+  for (std::size_t i = 1; i < Args.size(); ++i) {
+    const std::string& Arg = Args[i];
+    if (Arg.size() < 2 || Arg[0] != '-') {
+      Line.Operands.push_back(Arg);
+      continue;
+    }
+    // "--option value" or "--option=value".
+    const std::size_t Equals = Arg.find('=');
+    const std::string Option = Arg.substr(0, Equals);
+    if (!Accepts(*Rule, Option))
+      throw EUsageError(Line.Command + ": unknown option '" + Option + "'");
+    std::string Value;
+    if (Equals != std::string::npos) {
+      if (!TakesValue(Option)) throw EUsageError(Option + " takes no value");
+      Value = Arg.substr(Equals + 1);
+    } else if (TakesValue(Option)) {
+      if (++i == Args.size()) throw EUsageError(Option + " needs a value");
+      Value = Args[i];
+    }
+    ApplyOption(Line, Option, Value);
+  }
+
+  const std::size_t Count = Line.Operands.size();
+  if (Count < Rule->MinOperands || Count > Rule->MaxOperands)
+    throw EUsageError(Line.Command + ": wrong number of arguments");
+  if (Line.SetFlags & Line.ClearFlags) throw EUsageError("flag: a flag both set and cleared");
+  if (Line.Command == "flag" && (Line.SetFlags | Line.ClearFlags) == 0)
+    throw EUsageError("flag: nothing to change; give --set or --clear");
+  return Line;
+}

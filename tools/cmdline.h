@@ -1,0 +1,34 @@
+// The command line of hangman-dict: which command, its operands and its
+// options, checked against what each command accepts.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// The command line is wrong; the message says how, in one line.
+class EUsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct TCommandLine {
+  bool Help = false;  // --help anywhere: print the usage and do nothing else
+  std::string Command;
+  std::vector<std::string> Operands;  // files first, then words
+  bool Force = false;
+  char FirstLetter = 'a';
+  char LastLetter = 'z';
+  std::uint8_t MinLen = 1;
+  std::uint8_t MaxLen = 255;  // 255 also admits longer words
+  // Flags to set and to clear, as the bits 0x40, 0x20, 0x10 of a head byte.
+  unsigned SetFlags = 0;
+  unsigned ClearFlags = 0;
+};
+
+// Throws EUsageError for an unknown command or option, a bad option value,
+// or the wrong number of operands.
+TCommandLine ParseCommandLine(const std::vector<std::string>& Args);
+
+extern const char* const UsageText;

@@ -1,0 +1,170 @@
+#include "commands.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "cliui.h"
+#include "udict.h"
+
+namespace {
+
+// A dictionary that answers through Err and remembers what it reported.
+struct TSession {
+  TSession(std::ostream& Err, bool Force) : UI(Err, Force), Err(Err) { Dic.UI = &UI; }
+  TSession(const TSession&) = delete;
+  TSession& operator=(const TSession&) = delete;
+
+  // False, after the dictionary's own message, when the file is missing or damaged.
+  bool Load(const std::string& Name) {
+    Dic.LoadDic(Name);
+    return !UI.MessageShown;
+  }
+
+  // False, with a message, when Name exists and --force was not given.
+  bool Save(const std::string& Name) {
+    Dic.SaveDic(Name);
+    if (!UI.OverwriteRefused) return true;
+    Err << "hangman-dict: " << Name << " exists; use --force to overwrite it\n";
+    return false;
+  }
+
+  TCliUI UI;
+  std::ostream& Err;
+  TDic Dic;
+};
+
+std::string Lower(std::string Word) {
+  for (char& c : Word)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return Word;
+}
+
+bool EndsInExt(const std::string& Name) {
+  return Name.size() >= 4 && Lower(Name.substr(Name.size() - 4)) == ".ext";
+}
+
+int Convert(const TCommandLine& Line, std::ostream& Err) {
+  TSession Session(Err, Line.Force);
+  if (!Session.Load(Line.Operands[0]) || !Session.Save(Line.Operands[1])) return ExitError;
+  return ExitSuccess;
+}
+
+int Lookup(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
+  TSession Session(Err, false);
+  if (!Session.Load(Line.Operands[0])) return ExitError;
+  int Status = ExitSuccess;
+  for (std::size_t i = 1; i < Line.Operands.size(); ++i) {
+    const std::string& Word = Line.Operands[i];
+    bool Flag40, Flag20, Flag10;
+    if (!Session.Dic.Lookup(Word, Flag40, Flag20, Flag10)) {
+      Out << Word << ": not found\n";
+      Status = ExitMiss;
+      continue;
+    }
+    Out << Word << ": found";
+    if (Flag40 || Flag20 || Flag10) {
+      Out << ", flags";
+      if (Flag40) Out << " 40";
+      if (Flag20) Out << " 20";
+      if (Flag10) Out << " 10";
+    }
+    Out << '\n';
+  }
+  return Status;
+}
+
+int List(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
+  TSession Session(Err, false);
+  if (!Session.Load(Line.Operands[0])) return ExitError;
+  TDic& Dic = Session.Dic;
+  Dic.SetRange(Line.FirstLetter, Line.MinLen, Line.LastLetter, Line.MaxLen);
+  std::string Word;
+  bool Flag40, Flag20, Flag10;
+  while (Dic.NextWord(Word, Flag40, Flag20, Flag10)) Out << Word << '\n';
+  return ExitSuccess;
+}
+
+int Flag(const TCommandLine& Line, std::ostream& Err) {
+  const std::string& In = Line.Operands[0];
+  const std::string& OutName = Line.Operands[1];
+  if (EndsInExt(OutName)) {
+    // An expanded list holds no flags: the change would be lost.
+    Err << "hangman-dict: flag writes a packed dictionary, not an .ext list: " << OutName << '\n';
+    return ExitError;
+  }
+  TSession Session(Err, Line.Force);
+  if (!Session.Load(In)) return ExitError;
+  TDic& Dic = Session.Dic;
+
+  std::vector<std::string> Targets;
+  for (std::size_t i = 2; i < Line.Operands.size(); ++i) {
+    bool Flag40, Flag20, Flag10;
+    if (!Dic.Lookup(Line.Operands[i], Flag40, Flag20, Flag10)) {
+      Err << "hangman-dict: " << Line.Operands[i] << " is not a word of " << In << '\n';
+      return ExitError;
+    }
+    Targets.push_back(Lower(Line.Operands[i]));
+  }
+  std::sort(Targets.begin(), Targets.end());
+
+  // Pack every word again against the word before it, so that the shared
+  // counts are those PackEntry gives, whatever the file held.
+  TEntryList Rebuilt;
+  Rebuilt.reserve(Dic.Words.Bytes().size(), Dic.Words.size());
+  Dic.SetRange('a', 1, 'z', 255);
+  std::string Prev, Word;
+  bool Flags[3];  // 40, 20, 10
+  constexpr std::array<unsigned, 3> Bits{0x40, 0x20, 0x10};
+  while (Dic.NextWord(Word, Flags[0], Flags[1], Flags[2])) {
+    if (std::binary_search(Targets.begin(), Targets.end(), Word)) {
+      for (std::size_t b = 0; b < Bits.size(); ++b) {
+        if (Line.SetFlags & Bits[b]) Flags[b] = true;
+        if (Line.ClearFlags & Bits[b]) Flags[b] = false;
+      }
+    }
+    Rebuilt.push_back(PackEntry(Prev, Word, Flags[0], Flags[1], Flags[2]));
+    Prev = Word;
+  }
+  Dic.Words = std::move(Rebuilt);
+  Dic.BuildIndex();
+  Dic.Modified = true;
+  return Session.Save(OutName) ? ExitSuccess : ExitError;
+}
+
+int Stats(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
+  TSession Session(Err, false);
+  if (!Session.Load(Line.Operands[0])) return ExitError;
+  TDic& Dic = Session.Dic;
+  std::array<std::size_t, 26> PerLetter{};
+  std::size_t Count = 0;
+  std::string Longest, Word;
+  bool Flag40, Flag20, Flag10;
+  Dic.SetRange('a', 1, 'z', 255);
+  while (Dic.NextWord(Word, Flag40, Flag20, Flag10)) {
+    ++Count;
+    ++PerLetter[static_cast<std::size_t>(Word[0] - 'a')];
+    if (Word.size() > Longest.size()) Longest = Word;
+  }
+  Out << "words: " << Count << '\n';
+  if (Longest.empty())
+    Out << "longest word: none\n";
+  else
+    Out << "longest word: " << Longest << " (" << Longest.size() << " letters)\n";
+  Out << "bytes held in memory: " << Dic.MemoryUsed() << '\n';
+  Out << "words per first letter:\n";
+  for (std::size_t c = 0; c < PerLetter.size(); ++c)
+    if (PerLetter[c] > 0) Out << "  " << static_cast<char>('a' + c) << ": " << PerLetter[c] << '\n';
+  return ExitSuccess;
+}
+
+}  // namespace
+
+int RunCommand(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
+  if (Line.Command == "convert") return Convert(Line, Err);
+  if (Line.Command == "lookup") return Lookup(Line, Out, Err);
+  if (Line.Command == "list") return List(Line, Out, Err);
+  if (Line.Command == "flag") return Flag(Line, Err);
+  return Stats(Line, Out, Err);
+}
