@@ -1,0 +1,131 @@
+#include "getworddlg.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QValidator>
+#include <string>
+
+#include "dialogframe.h"
+#include "form1.h"
+#include "udict.h"
+
+TGetWordDlg* GetWordDlg = nullptr;
+
+namespace {
+
+// Upper-cases the text as it is typed or pasted. One character stays one
+// character (no "SS" for a sharp s), so the cursor keeps its place.
+class TUpperCaseValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& Input, int& /*Pos*/) const override {
+    for (QChar& c : Input) c = c.toUpper();
+    return Acceptable;
+  }
+};
+
+// A password edit draws the style's bullet; the secret word is masked with
+// '*' instead, shown at once rather than after a delay.
+class TStarMaskStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint Hint, const QStyleOption* Option, const QWidget* Widget,
+                QStyleHintReturn* Return) const override {
+    if (Hint == SH_LineEdit_PasswordCharacter) return '*';
+    if (Hint == SH_LineEdit_PasswordMaskDelay) return 0;
+    return QProxyStyle::styleHint(Hint, Option, Widget, Return);
+  }
+};
+
+}  // namespace
+
+TGetWordDlg::TGetWordDlg(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("GetWordDlg"));
+  setWindowTitle(QStringLiteral("Hangman - Enter the secret word"));
+  Dialogs::MakeFixedDialog(this, 518, 185);
+
+  OKBtn = new QPushButton(QStringLiteral("OK"), this);
+  OKBtn->setObjectName(QStringLiteral("OKBtn"));
+  OKBtn->setAccessibleName(QStringLiteral("OK"));
+  OKBtn->setGeometry(127, 148, 75, 25);
+  OKBtn->setDefault(true);
+  connect(OKBtn, &QPushButton::clicked, this, &TGetWordDlg::OKBtnClick);
+
+  // Escape reaches QDialog::reject() too: both close with Rejected.
+  CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+  CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+  CancelBtn->setAccessibleName(QStringLiteral("Cancel"));
+  CancelBtn->setGeometry(263, 148, 75, 25);
+  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+  HangmanPanel = new QFrame(this);
+  HangmanPanel->setObjectName(QStringLiteral("HangmanPanel"));
+  HangmanPanel->setAccessibleName(QStringLiteral("Secret word entry"));
+  HangmanPanel->setGeometry(16, 13, 489, 108);
+  HangmanPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  HangmanPanel->setAutoFillBackground(true);
+
+  HideBox =
+      new QCheckBox(QStringLiteral("The \"Convict\"  may be peeking,  do not show the secret word"),
+                    HangmanPanel);
+  HideBox->setObjectName(QStringLiteral("HideBox"));
+  HideBox->setAccessibleName(QStringLiteral("Hide the secret word"));
+  HideBox->setGeometry(16, 24, 393, 17);
+  HideBox->setFont(Dialogs::MsSansSerif(13));
+  HideBox->setChecked(true);
+  // toggled, not clicked: the mask follows the box however it changes.
+  connect(HideBox, &QCheckBox::toggled, this, &TGetWordDlg::HideBoxClick);
+
+  WordEdt = new QLineEdit(HangmanPanel);
+  WordEdt->setObjectName(QStringLiteral("WordEdt"));
+  WordEdt->setAccessibleName(QStringLiteral("Secret word"));
+  WordEdt->setGeometry(16, 56, 193, 21);
+  WordEdt->setValidator(new TUpperCaseValidator(WordEdt));
+  auto* Mask = new TStarMaskStyle;
+  Mask->setParent(this);  // a widget does not own its style
+  WordEdt->setStyle(Mask);
+  HideBoxClick();
+}
+
+void TGetWordDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;  // restored by the window system, not shown anew
+  Dialogs::CentreOnScreen(this);
+  FormActivate();
+}
+
+void TGetWordDlg::FormActivate() {
+  WordEdt->clear();
+  WordEdt->setFocus();
+  if (Form1) MaxLen = Form1->MaxWordSize;
+  setWindowTitle(QStringLiteral("Hangman - Enter a secret word up to %1 characters").arg(MaxLen));
+}
+
+void TGetWordDlg::HideBoxClick() {
+  WordEdt->setEchoMode(HideBox->isChecked() ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void TGetWordDlg::OKBtnClick() {
+  const QString Text = WordEdt->text();
+  bool Accepted = false;
+  if (Text.size() > MaxLen) {
+    Dialogs::ShowMessage(
+        this, QStringLiteral("Word may not exceed %1 at current level\nTry again").arg(MaxLen));
+  } else {
+    bool Flag40 = false, Flag20 = false, Flag10 = false;
+    Accepted =
+        MainDic.Lookup(Text.toStdString(), Flag40, Flag20, Flag10) && !Flag40 && !Flag20 && !Flag10;
+    if (!Accepted)
+      Dialogs::ShowMessage(this,
+                           QStringLiteral("Sorry, that word is not recognized here, try again"));
+  }
+  if (Accepted) {
+    accept();
+  } else {
+    WordEdt->clear();
+    WordEdt->setFocus();  // ready for the next try
+  }
+}

@@ -1,0 +1,38 @@
+// The secret-word dialog: a person types a word for the convict to guess.
+// OK accepts it only when it fits the current level and the dictionary holds
+// it with no flag set; the accepted word is then WordEdt's text, upper case.
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QFrame;
+class QLineEdit;
+class QPushButton;
+class QShowEvent;
+
+class TGetWordDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TGetWordDlg(QWidget* parent = nullptr);
+
+  // Each showing starts with an empty box and the current level's limit.
+  void FormActivate();
+  void HideBoxClick();
+  // Closes with Accepted for a good word; otherwise says why and empties the box.
+  void OKBtnClick();
+
+  QPushButton* OKBtn = nullptr;
+  QPushButton* CancelBtn = nullptr;
+  QFrame* HangmanPanel = nullptr;
+  QCheckBox* HideBox = nullptr;
+  QLineEdit* WordEdt = nullptr;
+
+  int MaxLen = 0;  // longest word accepted, from Form1's MaxWordSize
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+};
+
+extern TGetWordDlg* GetWordDlg;

@@ -1,0 +1,136 @@
+#include "humanscoredlg.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QShowEvent>
+#include <algorithm>
+
+#include "dialogframe.h"
+
+THumanScoreDlg* HumanScoreDlg = nullptr;
+
+namespace {
+
+constexpr int BoxLeft = 16;  // left of the first box in Panel1
+constexpr int BoxStep = 24;  // boxes sit side by side, each BoxStep wide
+constexpr int BoxTop = 8;
+
+QLabel* MakeLabel(QWidget* Parent, const char* Name, const QString& Text, const QRect& Where) {
+  auto* Label = new QLabel(Text, Parent);
+  Label->setObjectName(QString::fromLatin1(Name));
+  Label->setAccessibleName(Text);
+  Label->setGeometry(Where);
+  return Label;
+}
+
+}  // namespace
+
+THumanScoreDlg::THumanScoreDlg(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("HumanScoreDlg"));
+  setWindowTitle(QStringLiteral("Dialog"));
+  Dialogs::MakeFixedDialog(this, 313, 214);
+
+  // Made first so that it lies beneath the controls it frames.
+  Bevel1 = new QFrame(this);
+  Bevel1->setObjectName(QStringLiteral("Bevel1"));
+  Bevel1->setAccessibleName(QStringLiteral("Frame"));
+  Bevel1->setGeometry(8, 8, 297, 161);
+  Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Bevel1->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+  Label1 = MakeLabel(this, "Label1", QStringLiteral("The Convict guessed the letter "),
+                     QRect(24, 32, 148, 13));
+  GuessLbl = MakeLabel(this, "GuessLbl", QStringLiteral("A"), QRect(184, 28, 13, 20));
+  GuessLbl->setFont(Dialogs::MsSansSerif(16, true));
+  GuessLbl->setAccessibleName(QStringLiteral("Guessed letter"));
+  Label3 = MakeLabel(this, "Label3",
+                     QStringLiteral("Check each box where the letter belongs, then click OK"),
+                     QRect(24, 56, 264, 13));
+
+  Panel1 = new QFrame(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setAccessibleName(QStringLiteral("Letters of the secret word"));
+  Panel1->setGeometry(24, 88, 265, 57);
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel1->setAutoFillBackground(true);
+
+  OKBtn = new QPushButton(QStringLiteral("OK"), this);
+  OKBtn->setObjectName(QStringLiteral("OKBtn"));
+  OKBtn->setAccessibleName(QStringLiteral("OK"));
+  OKBtn->setGeometry(103, 180, 75, 25);
+  OKBtn->setDefault(true);
+  connect(OKBtn, &QPushButton::clicked, this, &THumanScoreDlg::OKBtnClick);
+}
+
+void THumanScoreDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;  // restored by the window system, not shown anew
+  Dialogs::CentreOnScreen(this);
+  FormActivate();
+}
+
+void THumanScoreDlg::FormActivate() {
+  GuessLbl->setText(QString(QLatin1Char(Letter)));
+  GuessLbl->resize(std::max(13, GuessLbl->sizeHint().width()), 20);
+  MarkCount = 0;
+
+  for (QLineEdit* Box : Boxes) delete Box;
+  Boxes.assign(Pattern.size(), nullptr);
+  for (std::size_t i = 0; i < Pattern.size(); ++i) {
+    auto* Box = new QLineEdit(QString(QLatin1Char(Pattern[i])), Panel1);
+    Box->setObjectName(QStringLiteral("Box%1").arg(i + 1));
+    Box->setAccessibleName(QStringLiteral("Letter %1").arg(i + 1));
+    Box->setReadOnly(true);
+    Box->move(BoxStep * static_cast<int>(i) + BoxLeft, BoxTop);
+    Box->resize(BoxStep, Box->sizeHint().height());
+    if (Pattern[i] == '_')
+      Box->installEventFilter(this);
+    else
+      Box->setEnabled(false);
+    Box->show();
+    Boxes[i] = Box;
+  }
+}
+
+void THumanScoreDlg::BoxClick(QLineEdit* Sender) {
+  const int i = (Sender->x() - BoxLeft) / BoxStep;
+  if (i < 0 || i >= static_cast<int>(Pattern.size())) return;
+  char& Place = Pattern[static_cast<std::size_t>(i)];
+  if (Place == '_') {
+    Place = Letter;
+    ++MarkCount;
+  } else {
+    Place = '_';
+    --MarkCount;
+  }
+  Sender->setText(QString(QLatin1Char(Place)));
+}
+
+void THumanScoreDlg::OKBtnClick() {
+  if (MarkCount > 0)
+    accept();
+  else
+    reject();
+}
+
+void THumanScoreDlg::keyPressEvent(QKeyEvent* event) {
+  // With no Cancel button, Escape does not close the dialog: a marked letter
+  // must not come back as "not in the word" by a stray key.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+bool THumanScoreDlg::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton) {
+    if (auto* Box = qobject_cast<QLineEdit*>(Watched)) BoxClick(Box);
+  }
+  return QDialog::eventFilter(Watched, Event);
+}

@@ -1,0 +1,200 @@
+// The main window's controls: where each sits, its colours, fonts and texts,
+// its name for tests and for screen readers, and the tab order.
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <algorithm>
+
+#include "colours.h"
+#include "form1.h"
+#include "image.h"
+
+namespace {
+
+const char* const Instructions =
+    "You are sentenced to die in the \n"
+    "gallows unless you can guess the \n"
+    "secret word in  the maximum \n"
+    "number of guesses or less!\n"
+    "\n"
+    "Drag the \"Level\" trackbar pointer to \n"
+    "change difficulty level. \n"
+    "\n"
+    "Click the \"New Game\" button to \n"
+    "begin play. \n"
+    "\n"
+    "At the highest level, you are very \n"
+    "likely to die!";
+
+QFont SansSerif(int PixelSize, bool Bold = false) {
+  QFont Font;
+  Font.setFamilies({"MS Sans Serif", "sans-serif"});
+  Font.setStyleHint(QFont::SansSerif);
+  Font.setPixelSize(PixelSize);
+  Font.setBold(Bold);
+  return Font;
+}
+
+void SetBackground(QWidget* Widget, QPalette::ColorRole Role, const QColor& Colour) {
+  QPalette Palette = Widget->palette();
+  Palette.setColor(Role, Colour);
+  Widget->setPalette(Palette);
+  Widget->setAutoFillBackground(Role == QPalette::Window);
+}
+
+// The instructions must fit the memo's box in whatever font stands in for MS
+// Sans Serif: when the wrapped lines would run past the bottom (a wider font
+// wraps more of them), they are closed up, to no less than a pixel of leading.
+void FitLines(QTextEdit* Memo) {
+  QTextDocument* Document = Memo->document();
+  Document->setTextWidth(Memo->width());
+  if (Document->size().height() <= Memo->height()) return;
+  int Lines = 0;
+  for (QTextBlock Block = Document->begin(); Block.isValid(); Block = Block.next())
+    Lines += Block.layout()->lineCount();
+  const int Height = std::max(Memo->font().pixelSize() + 1, Memo->height() / std::max(Lines, 1));
+  QTextCursor All(Document);
+  All.select(QTextCursor::Document);
+  QTextBlockFormat Format;
+  Format.setLineHeight(Height, QTextBlockFormat::FixedHeight);
+  All.mergeBlockFormat(Format);
+}
+
+template <class T>
+T* Make(QWidget* Parent, const char* Name, QRect Geometry) {
+  auto* Widget = new T(Parent);  // owned by Parent
+  Widget->setObjectName(QString::fromLatin1(Name));
+  Widget->setGeometry(Geometry);
+  return Widget;
+}
+
+// A label that keeps its place and grows, never shrinks, to fit its text: the
+// size given is the one the text takes in MS Sans Serif.
+QLabel* MakeLabel(QWidget* Parent, const char* Name, QRect Geometry, const QString& Text,
+                  int PixelSize = 0, bool Bold = false) {
+  auto* Label = Make<QLabel>(Parent, Name, Geometry);
+  if (PixelSize) Label->setFont(SansSerif(PixelSize, Bold));
+  Label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label->setMinimumSize(Geometry.size());
+  Label->setText(Text);
+  Label->setAccessibleName(Text);
+  Label->adjustSize();
+  return Label;
+}
+
+}  // namespace
+
+void TForm1::BuildControls() {
+  setWindowTitle("Hangman - with the Tricky level");
+  setGeometry(267, 177, 642, 515);
+  setFont(SansSerif(16));
+  SetBackground(this, QPalette::Window, Lime);
+
+  DeadLbl = MakeLabel(this, "DeadLbl", {358, 416, 5, 24}, "", 21);
+  DeadLbl->setAccessibleName("Outcome");
+
+  GallowsImage = Make<TImage>(this, "GallowsImage", {360, 8, 257, 393});
+  GallowsImage->setAccessibleName("Gallows");
+
+  Label1 = MakeLabel(this, "Label1", {248, 48, 33, 16}, "Level", 13);
+  MaxLenLbl = MakeLabel(this, "MaxLenLbl", {240, 120, 84, 16}, "", 13);
+  MaxMovesLbl = MakeLabel(this, "MaxMovesLbl", {240, 152, 69, 16}, "", 13);
+
+  Levelbar = Make<QSlider>(this, "Levelbar", {240, 64, 105, 45});
+  Levelbar->setOrientation(Qt::Horizontal);
+  Levelbar->setRange(3, 10);
+  Levelbar->setValue(5);
+  Levelbar->setPageStep(2);
+  Levelbar->setTickPosition(QSlider::TicksBelow);
+  Levelbar->setTickInterval(1);
+  Levelbar->setAccessibleName("Level");
+  Levelbar->setAccessibleDescription("The longest word, 3 to 10 letters; level 10 is Tricky");
+  Label1->setBuddy(Levelbar);
+
+  NewGameBtn = Make<QPushButton>(this, "NewGameBtn", {240, 216, 105, 25});
+  NewGameBtn->setText("New Game");
+  NewGameBtn->setFont(SansSerif(13));
+  NewGameBtn->setAccessibleName("New Game");
+
+  Panel2 = Make<QFrame>(this, "Panel2", {8, 0, 225, 241});
+  Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  SetBackground(Panel2, QPalette::Window, Yellow);
+  Panel2->setAccessibleName("Instructions");
+
+  Memo1 = Make<QTextEdit>(Panel2, "Memo1", {8, 8, 209, 225});
+  Memo1->setFrameStyle(QFrame::NoFrame);
+  Memo1->setFont(SansSerif(13));
+  SetBackground(Memo1, QPalette::Base, Yellow);
+  Memo1->setReadOnly(true);
+  Memo1->setAcceptRichText(false);
+  Memo1->setTabChangesFocus(true);
+  Memo1->setFocusPolicy(Qt::StrongFocus);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->document()->setDocumentMargin(0);
+  Memo1->setPlainText(QString::fromLatin1(Instructions));
+  FitLines(Memo1);
+  Memo1->setAccessibleName("Instructions");
+
+  PlayerPanel = Make<QFrame>(this, "PlayerPanel", {8, 8, 225, 233});
+  PlayerPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  SetBackground(PlayerPanel, QPalette::Window, Aqua);
+  PlayerPanel->setAccessibleName("Convict");
+  PlayerPanel->hide();
+
+  Label5 = MakeLabel(PlayerPanel, "Label5", {8, 8, 65, 20}, "Convict:", 16, true);
+  MovesLeftLbl = MakeLabel(PlayerPanel, "MovesLeftLbl", {8, 40, 181, 16}, "", 13);
+  MovesLeftLbl->setAccessibleName("Mistakes left");
+  Label2 = MakeLabel(PlayerPanel, "Label2", {8, 69, 74, 16}, "Enter a letter", 13);
+
+  Edit1 = Make<QLineEdit>(PlayerPanel, "Edit1", {112, 65, 25, 28});
+  Edit1->setReadOnly(true);  // writable only while a game is on
+  Edit1->setContextMenuPolicy(Qt::NoContextMenu);
+  Edit1->setAcceptDrops(false);
+  Edit1->setAccessibleName("Enter a letter");
+  Edit1->installEventFilter(this);
+  Label2->setBuddy(Edit1);
+
+  Label4 = MakeLabel(PlayerPanel, "Label4", {8, 96, 134, 16}, "Correct guesses so far", 13);
+  WordLbl = MakeLabel(PlayerPanel, "WordLbl", {5, 120, 100, 20}, "");
+  SetBackground(WordLbl, QPalette::Window, Aqua);
+  WordLbl->setAccessibleName(Label4->text());
+  Label3 = MakeLabel(PlayerPanel, "Label3", {8, 157, 106, 16}, "All guesses so far", 13);
+
+  Guesseslbl = Make<QLabel>(PlayerPanel, "Guesseslbl", {9, 176, 208, 41});
+  Guesseslbl->setFixedSize(208, 41);
+  Guesseslbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Guesseslbl->setWordWrap(true);
+  SetBackground(Guesseslbl, QPalette::Window, Qt::white);
+  Guesseslbl->setAccessibleName(Label3->text());
+
+  StaticText1 = Make<QLabel>(this, "StaticText1", {0, 495, 642, 20});
+  StaticText1->setText("About the game of Hangman");
+  QFont LinkFont = SansSerif(13, true);
+  LinkFont.setUnderline(true);
+  StaticText1->setFont(LinkFont);
+  StaticText1->setAlignment(Qt::AlignCenter);
+  StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  StaticText1->setCursor(Qt::PointingHandCursor);
+  StaticText1->setFocusPolicy(Qt::TabFocus);
+  QPalette LinkPalette = StaticText1->palette();
+  LinkPalette.setColor(QPalette::WindowText, Blue);
+  StaticText1->setPalette(LinkPalette);
+  StaticText1->setAccessibleName(StaticText1->text());
+  StaticText1->setAccessibleDescription(QString("Opens %1 in the web browser").arg(AboutUrl));
+  StaticText1->installEventFilter(this);
+
+  // Edit1 stands for its panel: the first control of PlayerPanel.
+  setTabOrder(Edit1, NewGameBtn);
+  setTabOrder(NewGameBtn, Memo1);
+  setTabOrder(Memo1, Levelbar);
+  setTabOrder(Levelbar, StaticText1);
+}

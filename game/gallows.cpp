@@ -1,0 +1,108 @@
+#include "gallows.h"
+
+#include <QPainter>
+#include <QPen>
+#include <array>
+
+namespace {
+
+struct TPieceShape {
+  std::uint8_t Kind;
+  QPoint P1;
+  QPoint P2;
+  const char* Name;
+};
+
+const std::array<TPieceShape, 12> PieceShapes{{
+    {LinePiece, {200, 350}, {50, 350}, "ground beam"},
+    {LinePiece, {50, 350}, {50, 50}, "upright"},
+    {LinePiece, {50, 50}, {125, 50}, "cross beam"},
+    {LinePiece, {125, 50}, {125, 75}, "rope"},
+    {HeadPiece, {100, 75}, {150, 125}, "head"},
+    {LinePiece, {125, 125}, {125, 225}, "body"},
+    {LinePiece, {125, 150}, {75, 175}, "left arm"},
+    {LinePiece, {125, 150}, {175, 175}, "right arm"},
+    {LinePiece, {125, 225}, {100, 300}, "left leg"},
+    {LinePiece, {100, 300}, {90, 290}, "left foot"},
+    {LinePiece, {125, 225}, {150, 300}, "right leg"},
+    {LinePiece, {150, 300}, {160, 290}, "right foot"},
+}};
+
+}  // namespace
+
+std::vector<THPiece> MakePieces() {
+  std::vector<THPiece> Pieces;
+  for (const TPieceShape& Shape : PieceShapes) Pieces.push_back({Shape.Kind, Shape.P1, Shape.P2});
+  return Pieces;
+}
+
+const char* PieceName(int Number) {
+  if (Number < 1 || Number > static_cast<int>(PieceShapes.size())) return "";
+  return PieceShapes[static_cast<std::size_t>(Number - 1)].Name;
+}
+
+int PiecesPerMiss(int MaxMistakes, int PiecesDrawn) {
+  // Doubling the first miss and the arms (and, at 8, the legs with their
+  // feet) fits the twelve pieces into fewer misses.
+  switch (MaxMistakes) {
+    case 8:
+      return PiecesDrawn == 0 || PiecesDrawn == 6 || PiecesDrawn >= 8 ? 2 : 1;
+    case 10:
+      return PiecesDrawn == 0 || PiecesDrawn == 6 ? 2 : 1;
+    default:
+      return 1;
+  }
+}
+
+TCanvas::TCanvas() : Picture(Width, Height, QImage::Format_RGB32) { Picture.fill(Qt::white); }
+
+void TCanvas::MoveTo(QPoint P) { PenPos = P; }
+
+void TCanvas::LineTo(QPoint P) {
+  QPainter Painter(&Picture);
+  Painter.setRenderHint(QPainter::Antialiasing, false);
+  Painter.setPen(QPen(PenColor, PenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  Painter.drawLine(PenPos, P);
+  PenPos = P;
+}
+
+void TCanvas::Ellipse(QPoint P1, QPoint P2) {
+  QPainter Painter(&Picture);
+  Painter.setRenderHint(QPainter::Antialiasing, false);
+  Painter.setPen(QPen(PenColor, PenWidth));
+  Painter.setBrush(BrushColor);
+  Painter.drawEllipse(QRectF(QPointF(P1), QPointF(P2)));
+}
+
+void TCanvas::Rectangle(QPoint P1, QPoint P2) {
+  // Painted as two fills rather than a stroke, so the frame is exactly
+  // PenWidth pixels wide on every side and stays inside the picture.
+  const QRect Box = QRect(P1, P2 - QPoint(1, 1)).normalized();
+  QPainter Painter(&Picture);
+  Painter.fillRect(Box, PenColor);
+  Painter.fillRect(Box.adjusted(PenWidth, PenWidth, -PenWidth, -PenWidth), BrushColor);
+}
+
+void DrawPiece(TCanvas& Canvas, const THPiece& Piece, QColor Color, QColor Background) {
+  if (Piece.Kind == LinePiece) {
+    Canvas.PenWidth = 4;
+    Canvas.PenColor = Color;
+    if (Color == Background) Canvas.BrushColor = Color;
+    Canvas.MoveTo(Piece.P1);
+    Canvas.LineTo(Piece.P2);
+  } else if (Piece.Kind == HeadPiece) {
+    const QPoint P1 = Piece.P1;
+    const int w = Piece.P2.x() - P1.x();
+    const int h = Piece.P2.y() - P1.y();
+    // m tenths of the box, truncated toward zero as in the face's layout.
+    auto At = [&](int mx, int my) { return P1 + QPoint(mx * w / 10, my * h / 10); };
+    Canvas.Ellipse(Piece.P1, Piece.P2);
+    for (int Eye : {3, 7}) {
+      Canvas.MoveTo(At(Eye - 1, 3));
+      Canvas.LineTo(At(Eye + 1, 3));
+      Canvas.MoveTo(At(Eye, 2));
+      Canvas.LineTo(At(Eye, 4));
+    }
+    Canvas.Ellipse(At(4, 7), At(6, 8));
+  }
+}

@@ -1,0 +1,214 @@
+// The letter-placement dialog driven as a person would: clicks on the letter
+// boxes where they are drawn, then OK or the keyboard.
+#include "humanscoredlg.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+using TPositions = QList<int>;  // 1-based places in the pattern
+
+class THumanScoreDlgTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    Dlg = new THumanScoreDlg;
+    Finished = new QSignalSpy(Dlg, &QDialog::finished);
+  }
+  void cleanup() {
+    delete Finished;
+    delete Dlg;
+  }
+
+  void layout_data() {
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<QRect>("Where");
+    QTest::newRow("Bevel1") << "Bevel1" << QRect(8, 8, 297, 161);
+    QTest::newRow("Label1") << "Label1" << QRect(24, 32, 148, 13);
+    QTest::newRow("GuessLbl") << "GuessLbl" << QRect(184, 28, 13, 20);
+    QTest::newRow("Label3") << "Label3" << QRect(24, 56, 264, 13);
+    QTest::newRow("Panel1") << "Panel1" << QRect(24, 88, 265, 57);
+    QTest::newRow("OKBtn") << "OKBtn" << QRect(103, 180, 75, 25);
+  }
+  void layout() {
+    QFETCH(QString, Name);
+    QFETCH(QRect, Where);
+    auto* Control = Dlg->findChild<QWidget*>(Name);
+    QVERIFY(Control);
+    QCOMPARE(Control->parentWidget(), Dlg);
+    QCOMPARE(Control->geometry(), Where);
+    QVERIFY(!Control->accessibleName().isEmpty());
+  }
+
+  void appearance() {
+    QCOMPARE(Dlg->windowTitle(), QStringLiteral("Dialog"));
+    QCOMPARE(Dlg->minimumSize(), QSize(313, 214));
+    QCOMPARE(Dlg->maximumSize(), QSize(313, 214));
+    QCOMPARE(Dlg->Bevel1->frameShadow(), QFrame::Sunken);
+    QCOMPARE(Dlg->Label1->text(), QStringLiteral("The Convict guessed the letter "));
+    QCOMPARE(Dlg->Label3->text(),
+             QStringLiteral("Check each box where the letter belongs, then click OK"));
+    QCOMPARE(Dlg->GuessLbl->text(), QStringLiteral("A"));
+    QCOMPARE(Dlg->GuessLbl->font().pixelSize(), 16);
+    QVERIFY(Dlg->GuessLbl->font().bold());
+    QCOMPARE(Dlg->GuessLbl->font().families().value(0), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(Dlg->OKBtn->text(), QStringLiteral("OK"));
+    QVERIFY(Dlg->OKBtn->isDefault());
+  }
+
+  void marking_data() {
+    QTest::addColumn<QString>("Pattern");
+    QTest::addColumn<char>("Letter");
+    QTest::addColumn<TPositions>("Clicks");
+    QTest::addColumn<QString>("Result");
+    QTest::addColumn<int>("Marks");
+    QTest::addColumn<int>("Outcome");
+    const int Ok = QDialog::Accepted, Cancel = QDialog::Rejected;
+    QTest::newRow("first and fourth") << "_A__" << 'T' << TPositions{1, 4} << "TA_T" << 2 << Ok;
+    QTest::newRow("one box clicked twice")
+        << "_A__" << 'T' << TPositions{1, 1} << "_A__" << 0 << Cancel;
+    QTest::newRow("no box clicked") << "____" << 'E' << TPositions{} << "____" << 0 << Cancel;
+    QTest::newRow("placed letter stays") << "_A__" << 'T' << TPositions{2} << "_A__" << 0 << Cancel;
+    QTest::newRow("unmarked, then another")
+        << "_A__" << 'T' << TPositions{3, 3, 4} << "_A_T" << 1 << Ok;
+    QTest::newRow("every open box") << "S__S" << 'E' << TPositions{2, 3} << "SEES" << 2 << Ok;
+  }
+  void marking() {
+    QFETCH(QString, Pattern);
+    QFETCH(char, Letter);
+    QFETCH(TPositions, Clicks);
+    QFETCH(QString, Result);
+    QFETCH(int, Marks);
+    QFETCH(int, Outcome);
+    Show(Pattern.toStdString(), Letter);
+    QCOMPARE(Dlg->GuessLbl->text(), QString(QLatin1Char(Letter)));
+    QCOMPARE(BoxTexts(), Pattern);
+    for (int i = 0; i < Pattern.size(); ++i)
+      QCOMPARE(BoxAt(i + 1)->isEnabled(), Pattern[i] == u'_');
+
+    for (int Place : Clicks) ClickBox(Place);
+    QCOMPARE(QString::fromStdString(Dlg->Pattern), Result);
+    QCOMPARE(BoxTexts(), Result);
+    QCOMPARE(Dlg->MarkCount, Marks);
+
+    QTest::mouseClick(Dlg->OKBtn, Qt::LeftButton);
+    QCOMPARE(Finished->count(), 1);
+    QCOMPARE(Finished->at(0).at(0).toInt(), Outcome);
+    QCOMPARE(QString::fromStdString(Dlg->Pattern), Result);
+  }
+
+  // Box i sits at 24 (i - 1) + 16: ten fill the panel to 256, more run past it.
+  void manyBoxes_data() {
+    QTest::addColumn<int>("Length");
+    QTest::newRow("one") << 1;
+    QTest::newRow("ten") << 10;
+    QTest::newRow("eleven") << 11;
+    QTest::newRow("fifteen") << 15;
+  }
+  void manyBoxes() {
+    QFETCH(int, Length);
+    Show(std::string(static_cast<std::size_t>(Length), '_'), 'O');
+    const QList<QLineEdit*> Boxes = Dlg->Panel1->findChildren<QLineEdit*>();
+    QCOMPARE(Boxes.size(), Length);
+    for (int i = 1; i <= Length; ++i) {
+      const QRect Where = BoxAt(i)->geometry();
+      QCOMPARE(Where.left(), 24 * (i - 1) + 16);
+      QCOMPARE(Where.top(), 8);
+      QCOMPARE(Where.width(), 24);
+    }
+    if (Length >= 10) QCOMPARE(BoxAt(10)->geometry().right() + 1, 256);
+    if (Length >= 11) {
+      QVERIFY(BoxAt(11)->geometry().right() >= Dlg->Panel1->width());
+      // The sliver still inside the panel takes a click for place 11.
+      QTest::mouseClick(BoxAt(11), Qt::LeftButton, {}, QPoint(3, 10));
+      QCOMPARE(Dlg->Pattern[10], 'O');
+      QCOMPARE(Dlg->MarkCount, 1);
+    }
+  }
+
+  void nextShowingRebuilds() {
+    Show("_________", 'E');
+    ClickBox(3);
+    const QPointer<QLineEdit> OldBox = BoxAt(1);
+    QTest::mouseClick(Dlg->OKBtn, Qt::LeftButton);
+    QCOMPARE(Finished->count(), 1);
+
+    Show("B_T", 'U');
+    QVERIFY(OldBox.isNull());
+    QCOMPARE(Dlg->Panel1->findChildren<QLineEdit*>().size(), 3);
+    QCOMPARE(Dlg->Boxes.size(), std::size_t{3});
+    QCOMPARE(BoxTexts(), QStringLiteral("B_T"));
+    QCOMPARE(Dlg->GuessLbl->text(), QStringLiteral("U"));
+    QCOMPARE(Dlg->MarkCount, 0);
+    ClickBox(2);
+    QCOMPARE(Dlg->Pattern, std::string("BUT"));
+  }
+
+  void keyboard_data() {
+    QTest::addColumn<int>("Key");
+    QTest::addColumn<bool>("Closes");
+    QTest::newRow("Enter is OK") << int(Qt::Key_Return) << true;
+    QTest::newRow("Escape does not close") << int(Qt::Key_Escape) << false;
+  }
+  void keyboard() {
+    QFETCH(int, Key);
+    QFETCH(bool, Closes);
+    Show("__", 'N');
+    ClickBox(2);
+    QWidget* Focus = Dlg->focusWidget() ? Dlg->focusWidget() : Dlg;
+    QTest::keyClick(Focus, Qt::Key(Key));
+    QCOMPARE(Finished->count(), Closes ? 1 : 0);
+    if (Closes) QCOMPARE(Finished->at(0).at(0).toInt(), int(QDialog::Accepted));
+  }
+
+  void centred() {
+    Dlg->move(0, 0);
+    Show("_", 'A');
+    const QPoint Centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY((Dlg->frameGeometry().center() - Centre).manhattanLength() <= 1);
+  }
+
+ private:
+  void Show(const std::string& Pattern, char Letter) {
+    Finished->clear();
+    Dlg->Pattern = Pattern;
+    Dlg->Letter = Letter;
+    Dlg->open();
+    QVERIFY(QTest::qWaitForWindowExposed(Dlg));
+  }
+  // The box at a place of the pattern, found by where it lies in Panel1
+  // (also past the panel's edge, where childAt() would not look).
+  QLineEdit* BoxAt(int Place) {
+    const QPoint Inside(24 * (Place - 1) + 16 + 3, 8 + 3);
+    for (QLineEdit* Box : Dlg->Panel1->findChildren<QLineEdit*>())
+      if (Box->isVisible() && Box->geometry().contains(Inside)) return Box;
+    return nullptr;
+  }
+  void ClickBox(int Place) {
+    QLineEdit* Box = BoxAt(Place);
+    QVERIFY(Box);
+    QTest::mouseClick(Box, Qt::LeftButton);
+  }
+  QString BoxTexts() {
+    QString Texts;
+    for (int i = 1; i <= static_cast<int>(Dlg->Pattern.size()); ++i)
+      if (QLineEdit* Box = BoxAt(i)) Texts += Box->text();
+    return Texts;
+  }
+
+  THumanScoreDlg* Dlg = nullptr;
+  QSignalSpy* Finished = nullptr;
+};
+
+int RunHumanScoreDlgTests(int argc, char** argv) {
+  THumanScoreDlgTest Test;
+  return QTest::qExec(&Test, argc, argv);
+}
+
+#include "humanscoredlg_test.moc"

@@ -1,0 +1,70 @@
+// Opens the game's window filling the screen, starts a game with a seeded
+// generator and types a few letters into it with real key events, then
+// prints "ready" and waits to be photographed (scripts/screenshot.sh).
+//
+//   hangman-screenshot <words file> <seed> <level> <letters>
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QTimer>
+#include <cstdio>
+#include <iostream>
+
+#include "form1.h"
+#include "udict.h"
+
+namespace {
+
+// The start-up load looks beside this program, where there are no words.
+struct TSilentUI : TDicUI {
+  void ShowMessage(const std::string& Text) override { std::cerr << Text << '\n'; }
+  bool ConfirmYesNo(const std::string&) override { return false; }
+  TAnswer AskYesNoCancel(const std::string&) override { return TAnswer::No; }
+  std::string ChooseFile() override { return {}; }
+};
+
+void TypeKey(QWidget* Target, QChar Letter) {
+  const auto Key = static_cast<int>(Qt::Key_A + (Letter.toUpper().unicode() - 'A'));
+  QKeyEvent Press(QEvent::KeyPress, Key, Qt::NoModifier, QString(Letter));
+  QKeyEvent Release(QEvent::KeyRelease, Key, Qt::NoModifier, QString(Letter));
+  QApplication::sendEvent(Target, &Press);
+  QApplication::sendEvent(Target, &Release);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication App(argc, argv);
+  if (argc != 5) {
+    std::cerr << "usage: hangman-screenshot <words file> <seed> <level> <letters>\n";
+    return 2;
+  }
+  TSilentUI UI;
+  MainDic.UI = &UI;
+  TForm1 Form;
+  Form1 = &Form;
+  MainDic.LoadDic(QFile::encodeName(QString::fromLocal8Bit(argv[1])).toStdString());
+  MainDic.UI = nullptr;
+
+  Form.Random.seed(static_cast<unsigned>(std::stoul(argv[2])));
+  Form.Levelbar->setValue(std::stoi(argv[3]));
+  // No window manager runs under Xvfb to maximise the window: fill the screen.
+  Form.setGeometry(Form.screen()->availableGeometry());
+  Form.showMaximized();
+  Form.NewGameBtn->click();
+  for (QChar Letter : QString::fromLocal8Bit(argv[4])) TypeKey(Form.Edit1, Letter);
+  std::cerr << "secret word: " << Form.SecretWord << '\n';
+
+  QTimer::singleShot(500, [] {
+    std::printf("ready\n");
+    std::fflush(stdout);
+  });
+  QTimer::singleShot(60000, &App, &QApplication::quit);  // in case no one stops it
+  const int Result = QApplication::exec();
+  Form1 = nullptr;
+  return Result;
+}
