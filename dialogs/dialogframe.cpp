@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QScreen>
 
+#include "designfont.h"
+
 namespace Dialogs {
 
 void MakeFixedDialog(QDialog* Dialog, int Width, int Height) {
@@ -14,6 +16,8 @@ void MakeFixedDialog(QDialog* Dialog, int Width, int Height) {
                          Qt::MSWindowsFixedSizeDialogHint);
   Dialog->setFixedSize(Width, Height);
   Dialog->setSizeGripEnabled(false);
+  // The toolkit's default dialog font: MS Sans Serif of 11 pixels.
+  Dialog->setFont(MsSansSerif(11));
   // The dialog face is the colour of a button face.
   Dialog->setBackgroundRole(QPalette::Button);
   Dialog->setAutoFillBackground(true);
@@ -26,15 +30,6 @@ void CentreOnScreen(QWidget* Window) {
   QRect Frame(QPoint(0, 0), Window->frameGeometry().size());
   Frame.moveCenter(Screen->availableGeometry().center());
   Window->move(Frame.topLeft());
-}
-
-QFont MsSansSerif(int Pixels, bool Bold) {
-  QFont Font;
-  Font.setFamilies({QStringLiteral("MS Sans Serif")});
-  Font.setStyleHint(QFont::SansSerif);
-  Font.setPixelSize(Pixels);
-  Font.setBold(Bold);
-  return Font;
 }
 
 void ShowMessage(QWidget* Parent, const QString& Text) {

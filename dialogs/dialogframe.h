@@ -1,6 +1,5 @@
 // What the program's auxiliary dialogs share: a fixed dialog border of a set
-// client size, placement in the middle of the screen, message boxes, and the
-// "MS Sans Serif" font at a pixel size.
+// client size, placement in the middle of the screen, and message boxes.
 #pragma once
 
 #include <QFont>
@@ -15,8 +14,6 @@ namespace Dialogs {
 void MakeFixedDialog(QDialog* Dialog, int Width, int Height);
 // Centres Window on the primary screen's available area.
 void CentreOnScreen(QWidget* Window);
-// "MS Sans Serif" at Pixels, falling back to the system's sans-serif.
-QFont MsSansSerif(int Pixels, bool Bold = false);
 // A modal message box with an OK button, owned by Parent.
 void ShowMessage(QWidget* Parent, const QString& Text);
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "dialogframe.h"
+#include "designfont.h"
 #include "form1.h"
 #include "udict.h"
 
@@ -74,7 +75,7 @@ TGetWordDlg::TGetWordDlg(QWidget* parent) : QDialog(parent) {
   HideBox->setObjectName(QStringLiteral("HideBox"));
   HideBox->setAccessibleName(QStringLiteral("Hide the secret word"));
   HideBox->setGeometry(16, 24, 393, 17);
-  HideBox->setFont(Dialogs::MsSansSerif(13));
+  HideBox->setFont(MsSansSerif(13));
   HideBox->setChecked(true);
   // toggled, not clicked: the mask follows the box however it changes.
   connect(HideBox, &QCheckBox::toggled, this, &TGetWordDlg::HideBoxClick);

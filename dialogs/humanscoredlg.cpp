@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "dialogframe.h"
+#include "designfont.h"
 
 THumanScoreDlg* HumanScoreDlg = nullptr;
 
@@ -19,11 +20,15 @@ constexpr int BoxLeft = 16;  // left of the first box in Panel1
 constexpr int BoxStep = 24;  // boxes sit side by side, each BoxStep wide
 constexpr int BoxTop = 8;
 
+// A label that keeps its place and grows, never shrinks, to fit its text:
+// the size given is the one the text takes in MS Sans Serif.
 QLabel* MakeLabel(QWidget* Parent, const char* Name, const QString& Text, const QRect& Where) {
   auto* Label = new QLabel(Text, Parent);
   Label->setObjectName(QString::fromLatin1(Name));
   Label->setAccessibleName(Text);
   Label->setGeometry(Where);
+  Label->setMinimumSize(Where.size());
+  Label->adjustSize();
   return Label;
 }
 
@@ -45,7 +50,7 @@ THumanScoreDlg::THumanScoreDlg(QWidget* parent) : QDialog(parent) {
   Label1 = MakeLabel(this, "Label1", QStringLiteral("The Convict guessed the letter "),
                      QRect(24, 32, 148, 13));
   GuessLbl = MakeLabel(this, "GuessLbl", QStringLiteral("A"), QRect(184, 28, 13, 20));
-  GuessLbl->setFont(Dialogs::MsSansSerif(16, true));
+  GuessLbl->setFont(MsSansSerif(16, true));
   GuessLbl->setAccessibleName(QStringLiteral("Guessed letter"));
   Label3 = MakeLabel(this, "Label3",
                      QStringLiteral("Check each box where the letter belongs, then click OK"),

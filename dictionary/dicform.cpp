@@ -1,11 +1,14 @@
 #include "dicform.h"
 
+#include "designfont.h"
+
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFont>
 #include <QMessageBox>
 #include <QPalette>
 
+#include "designfont.h"
 #include "qtdicui.h"
 #include "udict.h"
 
@@ -20,10 +23,7 @@ TDicForm::TDicForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   Palette.setColor(QPalette::Window, Palette.color(QPalette::Button));
   setPalette(Palette);
   setAutoFillBackground(true);
-  QFont Font("MS Sans Serif");
-  Font.setStyleHint(QFont::SansSerif);
-  Font.setPixelSize(11);
-  setFont(Font);
+  setFont(MsSansSerif(11));
 
   OpenDialog1 = new QFileDialog(this, "Select a dictionary");
   OpenDialog1->setObjectName("OpenDialog1");

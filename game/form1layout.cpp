@@ -13,6 +13,7 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include "designfont.h"
 #include "colours.h"
 #include "form1.h"
 #include "image.h"
@@ -33,15 +34,6 @@ const char* const Instructions =
     "\n"
     "At the highest level, you are very \n"
     "likely to die!";
-
-QFont SansSerif(int PixelSize, bool Bold = false) {
-  QFont Font;
-  Font.setFamilies({"MS Sans Serif", "sans-serif"});
-  Font.setStyleHint(QFont::SansSerif);
-  Font.setPixelSize(PixelSize);
-  Font.setBold(Bold);
-  return Font;
-}
 
 void SetBackground(QWidget* Widget, QPalette::ColorRole Role, const QColor& Colour) {
   QPalette Palette = Widget->palette();
@@ -81,7 +73,7 @@ T* Make(QWidget* Parent, const char* Name, QRect Geometry) {
 QLabel* MakeLabel(QWidget* Parent, const char* Name, QRect Geometry, const QString& Text,
                   int PixelSize = 0, bool Bold = false) {
   auto* Label = Make<QLabel>(Parent, Name, Geometry);
-  if (PixelSize) Label->setFont(SansSerif(PixelSize, Bold));
+  if (PixelSize) Label->setFont(MsSansSerif(PixelSize, Bold));
   Label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Label->setMinimumSize(Geometry.size());
   Label->setText(Text);
@@ -95,7 +87,7 @@ QLabel* MakeLabel(QWidget* Parent, const char* Name, QRect Geometry, const QStri
 void TForm1::BuildControls() {
   setWindowTitle("Hangman - with the Tricky level");
   setGeometry(267, 177, 642, 515);
-  setFont(SansSerif(16));
+  setFont(MsSansSerif(16));
   SetBackground(this, QPalette::Window, Lime);
 
   DeadLbl = MakeLabel(this, "DeadLbl", {358, 416, 5, 24}, "", 21);
@@ -121,7 +113,7 @@ void TForm1::BuildControls() {
 
   NewGameBtn = Make<QPushButton>(this, "NewGameBtn", {240, 216, 105, 25});
   NewGameBtn->setText("New Game");
-  NewGameBtn->setFont(SansSerif(13));
+  NewGameBtn->setFont(MsSansSerif(13));
   NewGameBtn->setAccessibleName("New Game");
 
   Panel2 = Make<QFrame>(this, "Panel2", {8, 0, 225, 241});
@@ -131,7 +123,7 @@ void TForm1::BuildControls() {
 
   Memo1 = Make<QTextEdit>(Panel2, "Memo1", {8, 8, 209, 225});
   Memo1->setFrameStyle(QFrame::NoFrame);
-  Memo1->setFont(SansSerif(13));
+  Memo1->setFont(MsSansSerif(13));
   SetBackground(Memo1, QPalette::Base, Yellow);
   Memo1->setReadOnly(true);
   Memo1->setAcceptRichText(false);
@@ -178,7 +170,7 @@ void TForm1::BuildControls() {
 
   StaticText1 = Make<QLabel>(this, "StaticText1", {0, 495, 642, 20});
   StaticText1->setText("About the game of Hangman");
-  QFont LinkFont = SansSerif(13, true);
+  QFont LinkFont = MsSansSerif(13, true);
   LinkFont.setUnderline(true);
   StaticText1->setFont(LinkFont);
   StaticText1->setAlignment(Qt::AlignCenter);

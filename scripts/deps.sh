@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   wamerican wamerican-large wamerican-insane
-  xvfb xauth imagemagick desktop-file-utils fonts-dejavu-core
+  xvfb xauth imagemagick desktop-file-utils fonts-dejavu-core fonts-liberation2
   clang libclang-rt-dev
   python3
 )

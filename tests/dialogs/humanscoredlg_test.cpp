@@ -29,20 +29,31 @@ class THumanScoreDlgTest : public QObject {
   void layout_data() {
     QTest::addColumn<QString>("Name");
     QTest::addColumn<QRect>("Where");
-    QTest::newRow("Bevel1") << "Bevel1" << QRect(8, 8, 297, 161);
-    QTest::newRow("Label1") << "Label1" << QRect(24, 32, 148, 13);
-    QTest::newRow("GuessLbl") << "GuessLbl" << QRect(184, 28, 13, 20);
-    QTest::newRow("Label3") << "Label3" << QRect(24, 56, 264, 13);
-    QTest::newRow("Panel1") << "Panel1" << QRect(24, 88, 265, 57);
-    QTest::newRow("OKBtn") << "OKBtn" << QRect(103, 180, 75, 25);
+    QTest::addColumn<bool>("Grows");  // a label grows to fit its text in a wider font
+    QTest::newRow("Bevel1") << "Bevel1" << QRect(8, 8, 297, 161) << false;
+    QTest::newRow("Label1") << "Label1" << QRect(24, 32, 148, 13) << true;
+    QTest::newRow("GuessLbl") << "GuessLbl" << QRect(184, 28, 13, 20) << true;
+    QTest::newRow("Label3") << "Label3" << QRect(24, 56, 264, 13) << true;
+    QTest::newRow("Panel1") << "Panel1" << QRect(24, 88, 265, 57) << false;
+    QTest::newRow("OKBtn") << "OKBtn" << QRect(103, 180, 75, 25) << false;
   }
   void layout() {
     QFETCH(QString, Name);
     QFETCH(QRect, Where);
     auto* Control = Dlg->findChild<QWidget*>(Name);
     QVERIFY(Control);
+    QFETCH(bool, Grows);
     QCOMPARE(Control->parentWidget(), Dlg);
-    QCOMPARE(Control->geometry(), Where);
+    if (Grows) {
+      QCOMPARE(Control->pos(), Where.topLeft());
+      QVERIFY(Control->width() >= Where.width());
+      QVERIFY(Control->height() >= Where.height());
+      auto* Label = qobject_cast<QLabel*>(Control);
+      QVERIFY(Label);
+      QVERIFY(Control->width() >= Label->sizeHint().width());
+    } else {
+      QCOMPARE(Control->geometry(), Where);
+    }
     QVERIFY(!Control->accessibleName().isEmpty());
   }
 
