@@ -1,7 +1,5 @@
 #include "dicform.h"
 
-#include "designfont.h"
-
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFont>

@@ -1,17 +1,17 @@
 #include "entrylist.h"
 
+#include <bit>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
+
+#include "bytescan.h"
 
 namespace {
 
-bool IsHead(char c) { return static_cast<unsigned char>(c) >= 0x80; }
-
 // Length of the entry starting at p, scanning no further than end.
 std::size_t EntryLength(const char* p, const char* end) {
-  const char* q = p + 1;
-  while (q < end && !IsHead(*q)) ++q;
-  return static_cast<std::size_t>(q - p);
+  return static_cast<std::size_t>(FindHeadByte(p + 1, end) - p);
 }
 
 }  // namespace
@@ -42,12 +42,44 @@ void TEntryList::push_back(std::string_view Entry) {
 
 void TEntryList::Append(unsigned char Head, std::string_view Rest) {
   if (Head < 0x80) throw std::invalid_argument("a packed entry must begin with a head byte");
-  for (char c : Rest)
-    if (IsHead(c)) throw std::invalid_argument("a packed entry holds one head byte only");
+  if (FindHeadByte(Rest.data(), Rest.data() + Rest.size()) != Rest.data() + Rest.size())
+    throw std::invalid_argument("a packed entry holds one head byte only");
   if (Count % Stride == 0) Checkpoints.push_back(Data.size());
   Data.push_back(static_cast<char>(Head));
   Data.append(Rest);
   ++Count;
+}
+
+void TEntryList::Assign(std::string Bytes) {
+  if (!Bytes.empty() && static_cast<unsigned char>(Bytes[0]) < 0x80)
+    throw std::invalid_argument("a packed entry must begin with a head byte");
+  Data = std::move(Bytes);
+  Checkpoints.clear();
+  Count = 0;
+  const char* const begin = Data.data();
+  const char* const end = begin + Data.size();
+  const char* p = begin;
+  if constexpr (std::endian::native == std::endian::little) {
+    // Heads eight bytes at a time; a checkpoint falls in a word at most once.
+    for (; end - p >= 8; p += 8) {
+      std::uint64_t Heads = bytescan::Load8(p) & bytescan::HighBits;
+      // One bit a byte, summed by the multiplication into the top byte.
+      const auto InWord = static_cast<std::size_t>(((Heads >> 7) * 0x0101010101010101) >> 56);
+      const std::size_t Next = (Count + Stride - 1) / Stride * Stride;
+      if (Next < Count + InWord) {
+        for (std::size_t k = Next - Count; k > 0; --k) Heads &= Heads - 1;
+        Checkpoints.push_back(static_cast<std::size_t>(p - begin) +
+                              static_cast<std::size_t>(std::countr_zero(Heads)) / 8);
+      }
+      Count += InWord;
+    }
+  }
+  for (; p < end; ++p) {
+    if (static_cast<unsigned char>(*p) < 0x80) continue;
+    if (Count % Stride == 0) Checkpoints.push_back(static_cast<std::size_t>(p - begin));
+    ++Count;
+  }
+  Checkpoints.shrink_to_fit();
 }
 
 void TEntryList::clear() {

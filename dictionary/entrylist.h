@@ -27,6 +27,10 @@ class TEntryList {
   void push_back(std::string_view Entry);
   // Appends the entry made of Head and Rest, with the same checks.
   void Append(unsigned char Head, std::string_view Rest);
+  // Replaces the entries with Bytes, entries back to back. Throws
+  // std::invalid_argument unless Bytes is empty or begins with a head byte;
+  // the rest is the caller's promise (a loader that has checked every entry).
+  void Assign(std::string Bytes);
   void clear();
   void reserve(std::size_t Bytes, std::size_t Entries);
   void shrink_to_fit();

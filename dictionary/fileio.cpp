@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "udict.h"
@@ -37,6 +38,18 @@ std::string BaseNameOf(const std::string& FileName) {
   return Slash == std::string::npos ? FileName : FileName.substr(Slash + 1);
 }
 
+// The file a save replaces: through a symbolic link, the file it points at,
+// so that the link stays and the data lands where it always did.
+std::string ReplacedPath(const std::string& FileName) {
+  struct stat St {};
+  if (::lstat(FileName.c_str(), &St) != 0 || !S_ISLNK(St.st_mode)) return FileName;
+  char* Resolved = ::realpath(FileName.c_str(), nullptr);
+  if (!Resolved) return FileName;  // a dangling link is replaced itself
+  std::string Path = Resolved;
+  std::free(Resolved);
+  return Path;
+}
+
 mode_t NewFileMode(const std::string& FileName) {
   struct stat Old {};
   if (::stat(FileName.c_str(), &Old) == 0 && S_ISREG(Old.st_mode)) return Old.st_mode & 07777;
@@ -53,12 +66,15 @@ bool FileExists(const std::string& FileName) {
 }
 
 std::string ReadWholeFile(const std::string& FileName) {
-  const int Fd = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK, opening a pipe would wait for a writer.
+  const int Fd = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (Fd < 0) Fail("Cannot open", FileName, errno);
   TTempFile Guard{Fd, {}};
   struct stat St {};
   if (::fstat(Fd, &St) != 0) Fail("Cannot read", FileName, errno);
   if (S_ISDIR(St.st_mode)) Fail("Cannot read", FileName, EISDIR);
+  // A pipe or a device could block or never end.
+  if (!S_ISREG(St.st_mode)) throw EFileError("Cannot read " + FileName + ": not a regular file");
 
   std::string Bytes;
   if (St.st_size > 0) Bytes.reserve(static_cast<std::size_t>(St.st_size));
@@ -76,12 +92,14 @@ std::string ReadWholeFile(const std::string& FileName) {
 }
 
 void ReplaceFile(const std::string& FileName, std::string_view Bytes) {
+  const std::string Target = ReplacedPath(FileName);
   TTempFile Temp;
-  std::string Template = FolderOf(FileName) + "/." + BaseNameOf(FileName) + ".XXXXXX";
+  // The name is cut short so that the temporary name fits where the file's fits.
+  std::string Template = FolderOf(Target) + "/." + BaseNameOf(Target).substr(0, 200) + ".XXXXXX";
   Temp.Fd = ::mkstemp(Template.data());
   if (Temp.Fd < 0) Fail("Cannot write", FileName, errno);
   Temp.Path = Template;
-  ::fchmod(Temp.Fd, NewFileMode(FileName));
+  ::fchmod(Temp.Fd, NewFileMode(Target));
 
   std::size_t Done = 0;
   while (Done < Bytes.size()) {
@@ -96,6 +114,6 @@ void ReplaceFile(const std::string& FileName, std::string_view Bytes) {
   const int Fd = Temp.Fd;
   Temp.Fd = -1;
   if (::close(Fd) != 0) Fail("Cannot write", FileName, errno);
-  if (::rename(Temp.Path.c_str(), FileName.c_str()) != 0) Fail("Cannot write", FileName, errno);
+  if (::rename(Temp.Path.c_str(), Target.c_str()) != 0) Fail("Cannot write", FileName, errno);
   Temp.Path.clear();
 }

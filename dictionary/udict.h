@@ -102,6 +102,7 @@ class TDic {
   bool LoadPacked(std::string_view Bytes, const std::string& Name);
   void LoadPlain(std::string& Bytes);
   void LeaveEmpty();
+  void RestartRange();
 
   // Where the iteration reads next: byte offset in Words of entry CursorIndex.
   std::size_t Cursor = 0;

@@ -11,72 +11,11 @@
 #include <cstring>
 
 #include "fileio.h"
+#include "packedload.h"
 #include "udict.h"
+#include "wordpack.h"
 
 namespace {
-
-constexpr char EndOfText = 0x1A;
-// How many words the plain reader gathers before it sorts them and drops
-// repeats, so that a file repeating a few words stays small in memory.
-constexpr std::size_t CompactEvery = std::size_t{1} << 22;
-
-// Maps A..Z and a..z to the lower-case letter, and every other byte to 0.
-constexpr std::array<char, 256> MakeLetterTable() {
-  std::array<char, 256> Table{};
-  for (int c = 'a'; c <= 'z'; ++c) {
-    Table[static_cast<std::size_t>(c)] = static_cast<char>(c);
-    Table[static_cast<std::size_t>(c - 'a' + 'A')] = static_cast<char>(c);
-  }
-  return Table;
-}
-constexpr std::array<char, 256> LetterOf = MakeLetterTable();
-
-bool IsLowerLetter(char c) { return c >= 'a' && c <= 'z'; }
-
-std::size_t SharedPrefix(std::string_view A, std::string_view B) {
-  const std::size_t Limit = std::min({A.size(), B.size(), std::size_t{15}});
-  std::size_t n = 0;
-  while (n < Limit && A[n] == B[n]) ++n;
-  return n;
-}
-
-void SortDistinct(std::vector<std::string_view>& Found) {
-  std::sort(Found.begin(), Found.end());
-  Found.erase(std::unique(Found.begin(), Found.end()), Found.end());
-}
-
-// The lower-cased runs of letters of Bytes, before the first 0x1A, in place.
-std::vector<std::string_view> ScanWords(std::string& Bytes) {
-  const std::size_t End = std::min(Bytes.find(EndOfText), Bytes.size());
-  char* Text = Bytes.data();
-  std::vector<std::string_view> Found;
-  std::size_t Limit = CompactEvery;
-  std::size_t i = 0;
-  while (i < End) {
-    if (!LetterOf[static_cast<unsigned char>(Text[i])]) {
-      ++i;
-      continue;
-    }
-    const std::size_t Start = i;
-    char Letter;
-    while (i < End && (Letter = LetterOf[static_cast<unsigned char>(Text[i])]) != 0) {
-      Text[i] = Letter;
-      ++i;
-    }
-    Found.emplace_back(Text + Start, i - Start);
-    if (Found.size() >= Limit) {
-      SortDistinct(Found);
-      Limit = std::max(Limit, 2 * Found.size());
-    }
-  }
-  SortDistinct(Found);
-  return Found;
-}
-
-std::size_t LineEndBytes(std::string_view Bytes) {
-  return static_cast<std::size_t>(std::count(Bytes.begin(), Bytes.end(), '\r') +
-                                  std::count(Bytes.begin(), Bytes.end(), '\n'));
-}
 
 // Delphi-style extension test: the part from the last dot of the file's name.
 bool IsExpandedName(const std::string& FileName) {
@@ -91,9 +30,14 @@ bool IsExpandedName(const std::string& FileName) {
 
 }  // namespace
 
+// The iteration restarts at the beginning of the current range: its old
+// position and words belong to entries that are gone.
+void TDic::RestartRange() { SetRange(FirstLetter, MinLen, LastLetter, MaxLen); }
+
 void TDic::LeaveEmpty() {
   Words.clear();
   BuildIndex();
+  RestartRange();
 }
 
 void TDic::LoadDic(const std::string& FileName_) {
@@ -119,6 +63,7 @@ void TDic::LoadDic(const std::string& FileName_) {
     LoadPlain(Bytes);
   }
   BuildIndex();
+  RestartRange();
   Loaded = true;
   Modified = false;
   FileName = Name;
@@ -127,52 +72,17 @@ void TDic::LoadDic(const std::string& FileName_) {
 // Takes the file's lines as entries, checking each one; a damaged file is
 // refused whole and leaves the dictionary empty.
 bool TDic::LoadPacked(std::string_view Bytes, const std::string& Name) {
-  Bytes = Bytes.substr(0, std::min(Bytes.find(EndOfText), Bytes.size()));
-  Words.reserve(Bytes.size() - LineEndBytes(Bytes), 0);
-  std::string Prev;
-  const char* p = Bytes.data();
-  const char* const End = p + Bytes.size();
-  for (std::size_t Line = 1; p < End; ++Line) {
-    const auto Head = static_cast<unsigned char>(*p);
-    const char* q = p + 1;
-    while (q < End && IsLowerLetter(*q)) ++q;
-    const bool AtLineEnd = q == End || *q == '\r' || *q == '\n';
-    const std::size_t Shared = Head & 0x0F;
-    const std::string_view Rest(p + 1, static_cast<std::size_t>(q - p - 1));
-    const bool Good = Head >= 0x80 && AtLineEnd && Shared <= Prev.size() &&
-                      Shared + Rest.size() > 0 &&
-                      Rest > std::string_view(Prev).substr(Shared);  // strictly after Prev
-    if (!Good) {
-      LeaveEmpty();
-      Message("Dictionary file " + Name + " is damaged at line " + std::to_string(Line));
-      return false;
-    }
-    Words.Append(Head, Rest);
-    Prev.resize(Shared);
-    Prev.append(Rest);
-    if (q < End) q += (*q == '\r' && q + 1 < End && q[1] == '\n') ? 2 : 1;
-    p = q;
+  std::string Entries;
+  if (const std::size_t Line = ReadPackedEntries(Bytes, Entries); Line != 0) {
+    LeaveEmpty();
+    Message("Dictionary file " + Name + " is damaged at line " + std::to_string(Line));
+    return false;
   }
-  Words.shrink_to_fit();
+  Words.Assign(std::move(Entries));
   return true;
 }
 
-void TDic::LoadPlain(std::string& Bytes) {
-  const std::vector<std::string_view> Found = ScanWords(Bytes);
-  std::size_t Total = 0;
-  std::string_view Prev;
-  for (std::string_view Word : Found) {
-    Total += 1 + Word.size() - SharedPrefix(Prev, Word);
-    Prev = Word;
-  }
-  Words.reserve(Total, Found.size());
-  Prev = {};
-  for (std::string_view Word : Found) {
-    const std::size_t Shared = SharedPrefix(Prev, Word);
-    Words.Append(static_cast<unsigned char>(0x80 | Shared), Word.substr(Shared));
-    Prev = Word;
-  }
-}
+void TDic::LoadPlain(std::string& Bytes) { PackWords(DistinctWords(Bytes), Bytes, Words); }
 
 void TDic::SaveDic(const std::string& Name) {
   if (FileExists(Name) && !Confirm("Overwrite " + Name + "?")) return;
@@ -203,6 +113,9 @@ void TDic::SaveDic(const std::string& Name) {
 
 TAnswer TDic::QuerySave() {
   const TAnswer Answer = AskSave("Save " + FileName + "?");
-  if (Answer == TAnswer::Yes) SaveDic(FileName);
-  return Answer;
+  if (Answer != TAnswer::Yes) return Answer;
+  SaveDic(FileName);
+  // Yes, then No to overwriting: nothing was saved, so whoever asked must not
+  // go on to drop the changes.
+  return Modified ? TAnswer::Cancel : TAnswer::Yes;
 }

@@ -228,8 +228,8 @@ class TestDicForm : public QObject {
                                                 : Old);
   }
 
-  // Closing the form offers to save a modified dictionary; Cancel, or a save
-  // that fails, keeps the form open.
+  // Closing the form offers to save a modified dictionary; Cancel, a save
+  // declined at the overwrite question, or a save that fails, keeps it open.
   void closeQuery_data() {
     QTest::addColumn<bool>("modified");
     QTest::addColumn<bool>("folderGone");  // the dictionary's folder vanished since the load
@@ -251,8 +251,8 @@ class TestDicForm : public QObject {
     QTest::newRow("Yes and overwrite Yes saves and closes")
         << true << false << QStringList{"Yes", "Yes"} << QStringList{Save, Overwrite} << true
         << true;
-    QTest::newRow("Yes and overwrite No closes unsaved")
-        << true << false << QStringList{"Yes", "No"} << QStringList{Save, Overwrite} << true
+    QTest::newRow("Yes and overwrite No keeps the form open, unsaved")
+        << true << false << QStringList{"Yes", "No"} << QStringList{Save, Overwrite} << false
         << false;
     QTest::newRow("failed save reports the error and keeps the form open")
         << true << true << QStringList{"Yes", "Ok"}

@@ -1,0 +1,398 @@
+#!/usr/bin/env python3
+"""Runs the benchmarks and their references and prints one table.
+
+Every figure is a ratio against a reference measured in the same run, on
+the system word lists (Debian's wamerican, wamerican-large and
+wamerican-insane): in-process figures come from the Google Benchmark
+programs in the build folder, the outside references (the shell pipeline,
+the toolkit's floor) are timed here. The table is also written as JSON, so
+that runs can be compared.
+
+Usage: run_bench.py --build BUILD [--quick] [--out FILE]
+"""
+
+import argparse
+import datetime
+import json
+import os
+import platform
+import random
+import resource
+import statistics
+import subprocess
+import sys
+import time
+
+LISTS = [
+    ("small", "/usr/share/dict/american-english"),
+    ("large", "/usr/share/dict/american-english-large"),
+    ("insane", "/usr/share/dict/american-english-insane"),
+]
+MAIN_LIST = "insane"
+PIPELINE = "tr 'A-Z' 'a-z' < \"$1\" | tr -cs 'a-z' '\\n' | LC_ALL=C sort -u > /dev/null"
+
+
+def fail(message):
+    print("run_bench: " + message, file=sys.stderr)
+    sys.exit(2)
+
+
+def run(command, env=None, timeout=900):
+    """Runs a command and returns its standard output; fails loudly."""
+    result = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                            env=env, timeout=timeout, text=True)
+    if result.returncode != 0:
+        fail("%s failed (exit %d):\n%s" % (" ".join(command), result.returncode,
+                                          result.stderr[-2000:]))
+    return result.stdout
+
+
+def qt_env(**extra):
+    env = dict(os.environ)
+    env["QT_QPA_PLATFORM"] = "offscreen"
+    env.setdefault("XDG_RUNTIME_DIR", "/tmp/runtime-%d" % os.getuid())
+    os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+    env.update(extra)
+    return env
+
+
+# --- preparing the inputs ---------------------------------------------------
+
+def prepare_lists(build, work):
+    """The word lists found, each with a packed copy made by this build."""
+    tool = os.path.join(build, "tools", "hangman-dict")
+    packer = os.path.join(build, "bench", "bench_pack")
+    lists = []
+    for name, path in LISTS:
+        if not os.path.exists(path):
+            print("note: %s not found (install it with make deps); its figures are n/a" % path)
+            continue
+        packed = os.path.join(work, name + ".dic")
+        if os.path.exists(packed):
+            os.remove(packed)
+        if os.access(tool, os.X_OK):
+            run([tool, "convert", path, packed, "--force"])
+        else:
+            run([packer, path, packed])
+        lists.append({"name": name, "plain": path, "packed": packed})
+    return lists
+
+
+def shuffled_copy(path, work):
+    """The list with its lines in a fixed random order: the sort must not
+    depend on the system list being nearly sorted already."""
+    with open(path, "rb") as source:
+        lines = source.read().split(b"\n")
+    random.Random(5).shuffle(lines)
+    copy = os.path.join(work, "insane-shuffled.txt")
+    with open(copy, "wb") as target:
+        target.write(b"\n".join(lines))
+    return copy
+
+
+# --- running the programs ---------------------------------------------------
+
+def google_benchmark(command, repetitions, min_time, env=None):
+    """Median real time (seconds) and counters of each benchmark, by name."""
+    out = run(command + ["--benchmark_format=json",
+                         "--benchmark_repetitions=%d" % repetitions,
+                         "--benchmark_min_time=%g" % min_time,
+                         "--benchmark_report_aggregates_only=true"], env=env)
+    scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+    results = {}
+    for entry in json.loads(out)["benchmarks"]:
+        if entry.get("aggregate_name", "median") != "median":
+            continue
+        name = entry["run_name"].replace("/real_time", "")
+        results[name] = dict(entry, seconds=entry["real_time"] * scale[entry["time_unit"]])
+    return results
+
+
+def time_command(command, runs, env=None):
+    """Median wall seconds over runs (after one warm-up run), and the median
+    processor seconds of the command's processes."""
+    walls, cpus = [], []
+    for i in range(runs + 1):
+        before = resource.getrusage(resource.RUSAGE_CHILDREN)
+        start = time.perf_counter()
+        subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       env=env, check=True)
+        wall = time.perf_counter() - start
+        after = resource.getrusage(resource.RUSAGE_CHILDREN)
+        if i > 0:
+            walls.append(wall)
+            cpus.append(after.ru_utime - before.ru_utime + after.ru_stime - before.ru_stime)
+    return statistics.median(walls), statistics.median(cpus)
+
+
+def pipeline(path, runs):
+    return time_command(["sh", "-c", PIPELINE, "pipeline", path], runs)
+
+
+def dict_memory(build, path):
+    return json.loads(run([os.path.join(build, "bench", "dict_memory"), path]))
+
+
+def start_up(game, floor, runs):
+    """Game and floor in turn (A B A B ...): medians of each and of the
+    pairwise ratios; None with a reason when the game cannot be timed."""
+    env = qt_env(HANGMAN_EXIT_WHEN_SHOWN="1")
+    try:
+        probe = subprocess.run([game], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                               env=env, timeout=30, text=True)
+    except subprocess.TimeoutExpired:
+        return None, "the game did not exit once shown (HANGMAN_EXIT_WHEN_SHOWN)"
+    words = [line for line in probe.stdout.splitlines() if line.startswith("shown with")]
+    if probe.returncode != 0 or not words:
+        return None, "the game did not report its window shown"
+    if words[0].split()[2] == "0":
+        return None, "the game loaded no words (HangmanWords.txt missing?)"
+    pairs = []
+    for i in range(runs + 1):
+        times = []
+        for command in ([game], [floor]):
+            start = time.perf_counter()
+            subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                           env=env, check=True, timeout=30)
+            times.append(time.perf_counter() - start)
+        if i > 0:
+            pairs.append(times)
+    return {
+        "game_seconds": statistics.median(p[0] for p in pairs),
+        "floor_seconds": statistics.median(p[1] for p in pairs),
+        "ratio": statistics.median(p[0] / p[1] for p in pairs),
+        "words": int(words[0].split()[2]),
+        "runs": runs,
+    }, None
+
+
+# --- the table --------------------------------------------------------------
+
+def ms(seconds):
+    return "%.3g ms" % (seconds * 1e3) if seconds < 1 else "%.3g s" % seconds
+
+
+def mb(count):
+    return "%.2f MB" % (count / 1e6)
+
+
+class Table:
+    def __init__(self):
+        self.rows = []
+
+    def add(self, key, figure, measured, reference, ratio, target=None, note=""):
+        """target: None (no target) or (comparison, limit), comparison '<=' or '=='."""
+        if ratio is None:
+            verdict = "n/a"
+        elif target is None:
+            verdict = ""
+        elif target[0] == "<=":
+            verdict = "met" if ratio <= target[1] else "MISSED"
+        else:
+            verdict = "met" if ratio == target[1] else "MISSED"
+        self.rows.append({
+            "key": key, "figure": figure, "measured": measured, "reference": reference,
+            "ratio": ratio, "target": None if target is None else "%s %g" % target,
+            "verdict": verdict, "note": note,
+        })
+
+    def na(self, key, figure, reason, target=None):
+        self.add(key, figure, "n/a", reason, None, target)
+
+    def print(self):
+        headers = ["#", "Figure", "Measured", "Reference (same run)", "Ratio", "Target", ""]
+        cells = []
+        for row in self.rows:
+            ratio = row["ratio"]
+            text = "n/a" if ratio is None else ("%.3g" % ratio if ratio >= 0.001 or ratio == 0
+                                                 else "%.1e" % ratio)
+            cells.append([row["key"], row["figure"], row["measured"], row["reference"], text,
+                          row["target"] or "-", row["verdict"]])
+        widths = [max(len(str(c[i])) for c in cells + [headers]) for i in range(len(headers))]
+        line = "  ".join("-" * w for w in widths)
+        print(line)
+        print("  ".join(h.ljust(w) for h, w in zip(headers, widths)).rstrip())
+        print(line)
+        for c in cells:
+            print("  ".join(str(v).ljust(w) for v, w in zip(c, widths)).rstrip())
+        print(line)
+        for row in self.rows:
+            if row["note"]:
+                print("%s: %s" % (row["key"], row["note"]))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--build", required=True, help="the build folder (Release, with benches)")
+    parser.add_argument("--quick", action="store_true", help="fewer repetitions")
+    parser.add_argument("--out", help="JSON results (default BUILD/bench/results.json)")
+    args = parser.parse_args()
+    build = os.path.abspath(args.build)
+    bench_dir = os.path.join(build, "bench")
+    for program in ("bench_dict", "dict_memory", "bench_pack"):
+        if not os.access(os.path.join(bench_dir, program), os.X_OK):
+            fail("%s not built: configure with -DHANGMAN_BUILD_BENCH=ON" % program)
+    repetitions = 3 if args.quick else 5
+    min_time = 0.1 if args.quick else 0.25  # seconds a repetition runs at least
+    runs = 5 if args.quick else 11
+    work = os.path.join(bench_dir, "lists")
+    os.makedirs(work, exist_ok=True)
+
+    lists = prepare_lists(build, work)
+    by_name = {entry["name"]: entry for entry in lists}
+    main_list = by_name.get(MAIN_LIST)
+
+    print("Timing the dictionary (Google Benchmark, %d repetitions, medians)..." % repetitions)
+    gb = {}
+    if lists:
+        gb = google_benchmark([os.path.join(bench_dir, "bench_dict")] +
+                              ["--list=%s:%s:%s" % (l["name"], l["plain"], l["packed"])
+                               for l in lists], repetitions, min_time)
+    shuffled = None
+    if main_list:
+        shuffled = shuffled_copy(main_list["plain"], work)
+        gb.update(google_benchmark(
+            [os.path.join(bench_dir, "bench_dict"),
+             "--list=shuffled:%s:%s" % (shuffled, main_list["packed"]),
+             "--benchmark_filter=^(PlainLoad|SetBaseline)/"], repetitions, min_time))
+
+    print("Timing the shell pipeline (%d runs, median)..." % runs)
+    pipe = pipeline(main_list["plain"], runs) if main_list else None
+    pipe_shuffled = pipeline(shuffled, runs) if shuffled else None
+
+    print("Measuring memory in child processes...")
+    memory = {l["name"]: dict_memory(build, l["packed"]) for l in lists}
+    plain_memory = dict_memory(build, main_list["plain"]) if main_list else None
+
+    tricky = None
+    tricky_reason = "bench_tricky not built (the game is not part of this build)"
+    tricky_program = os.path.join(bench_dir, "bench_tricky")
+    if os.access(tricky_program, os.X_OK) and main_list:
+        print("Timing the Tricky level...")
+        tricky = google_benchmark([tricky_program, "--words=" + main_list["plain"]], repetitions,
+                                  min_time, env=qt_env())
+    elif not main_list:
+        tricky_reason = "no insane list"
+
+    startup, startup_reason = None, "the game or the floor program is not built"
+    game = os.path.join(build, "game", "hangman")
+    floor = os.path.join(bench_dir, "qt_floor")
+    if os.access(game, os.X_OK) and os.access(floor, os.X_OK):
+        print("Timing the start-up against the toolkit's floor (%d pairs)..." % (2 * runs + 1))
+        startup, startup_reason = start_up(game, floor, 2 * runs + 1)
+
+    table = Table()
+    # 1. Plain load.
+    if main_list:
+        load = gb["PlainLoad/" + MAIN_LIST]["seconds"]
+        words = int(gb["PlainLoad/" + MAIN_LIST]["words"])
+        table.add("1", "Plain load, %s list (%d words)" % (MAIN_LIST, words), ms(load),
+                  "pipeline tr|tr|sort -u %s" % ms(pipe[0]), load / pipe[0], ("<=", 0.35),
+                  "the pipeline took %s of processor time over its three processes "
+                  "(sort may use several threads)" % ms(pipe[1]))
+        baseline = gb["SetBaseline/" + MAIN_LIST]["seconds"]
+        table.add("1b", "Plain load, %s list" % MAIN_LIST, ms(load),
+                  "std::set<std::string> %s" % ms(baseline), load / baseline)
+        load_s = gb["PlainLoad/shuffled"]["seconds"]
+        table.add("1c", "Plain load, %s lines shuffled" % MAIN_LIST, ms(load_s),
+                  "pipeline, same file %s" % ms(pipe_shuffled[0]), load_s / pipe_shuffled[0])
+    else:
+        table.na("1", "Plain load", "no insane list", ("<=", 0.35))
+    # 2. Packed load.
+    if main_list:
+        packed = gb["PackedLoad/" + MAIN_LIST]["seconds"]
+        raw = gb["RawReadPacked/" + MAIN_LIST]["seconds"]
+        table.add("2", "Packed load, %s list" % MAIN_LIST, ms(packed),
+                  "raw read of the file %s" % ms(raw), packed / raw, ("<=", 3))
+    else:
+        table.na("2", "Packed load", "no insane list", ("<=", 3))
+    # 3. Memory.
+    for entry in lists:
+        m = memory[entry["name"]]
+        basis = m["file_bytes"] - m["line_end_bytes"]
+        table.add("3", "Memory held, %s list" % entry["name"], mb(m["memory_used"]),
+                  "packed file less line ends %s" % mb(basis), m["memory_used"] / basis,
+                  ("<=", 1.10))
+    if plain_memory:
+        held = plain_memory["memory_used"]
+        peak = plain_memory["heap_peak_load"] - plain_memory["heap_live_before"]
+        rss = (plain_memory["maxrss_kib_after"] - plain_memory["maxrss_kib_before"]) * 1024
+        table.add("3b", "Peak heap, plain load of %s" % MAIN_LIST, mb(peak),
+                  "bytes held after %s" % mb(held), peak / held, None,
+                  "the temporary list is the file's text (%s) plus 8 bytes a word found; "
+                  "peak resident set grew by %s" % (mb(plain_memory["file_bytes"]), mb(rss)))
+        m = memory[MAIN_LIST]
+        peak = m["heap_peak_load"] - m["heap_live_before"]
+        table.add("3c", "Peak heap, packed load of %s" % MAIN_LIST, mb(peak),
+                  "bytes held after %s" % mb(m["memory_used"]), peak / m["memory_used"], None,
+                  "the file's bytes (%s) and the entries without line ends"
+                  % mb(m["file_bytes"]))
+    # 4. Iteration and look-up.
+    for entry in lists:
+        name = entry["name"]
+        walk = gb["NextWord/" + name]
+        vector = gb["VectorWalk/" + name]
+        table.add("4", "NextWord over the %s list" % name,
+                  "%.1f M words/s" % (walk["items_per_second"] / 1e6),
+                  "copying from vector<string> %.0f M/s" % (vector["items_per_second"] / 1e6),
+                  vector["items_per_second"] / walk["items_per_second"], None)
+    for entry in lists:
+        name = entry["name"]
+        look = gb["Lookup/" + name]
+        found = gb["SetFind/" + name]
+        worst = gb["LookupWorst/" + name]
+        per = look["seconds"] / look["probes"]
+        table.add("4b", "Lookup, %s list (blocks: mean %d, worst %d)"
+                  % (name, look["mean_block"], look["worst_block"]),
+                  "%.3g us each" % (per * 1e6),
+                  "std::set::find %.3g us" % (found["seconds"] / look["probes"] * 1e6),
+                  per / (found["seconds"] / look["probes"]), None,
+                  "%d of %d found; the slowest word (end of the largest block) takes %s"
+                  % (look["found"], look["probes"], ms(worst["seconds"])))
+    if MAIN_LIST in memory:
+        m = memory[MAIN_LIST]
+        table.add("4c", "Heap allocations per entry unpacked, NextWord",
+                  "%d in %d entries" % (m["walk_allocations"], m["walk_entries"]),
+                  "none", m["walk_allocations"] / m["walk_entries"], ("==", 0))
+        table.add("4c", "Heap allocations per entry unpacked, Lookup",
+                  "%d in %d entries" % (m["lookup_allocations"], m["lookup_entries"]),
+                  "none", m["lookup_allocations"] / m["lookup_entries"], ("<=", 0.0001),
+                  "allocations come per look-up, not per entry: copies of words over 15 "
+                  "letters (%d look-ups)" % m["lookup_probes"])
+    # 5. Tricky.
+    if tricky:
+        guess = tricky["ProcessGuessTricky"]
+        filt = tricky["OnePassFilter"]
+        table.add("5", "Tricky: one ProcessGuess, level 10, %d candidates"
+                  % guess["candidates"], ms(guess["seconds"]),
+                  "one-pass filter of the same %s" % ms(filt["seconds"]),
+                  guess["seconds"] / filt["seconds"], None,
+                  "%d candidates left after the guess" % guess["left"])
+    else:
+        table.na("5", "Tricky: one ProcessGuess at level 10", tricky_reason)
+    # 6. Start-up.
+    if startup:
+        table.add("6", "Start-up to window shown, %d words" % startup["words"],
+                  ms(startup["game_seconds"]), "empty Qt window %s" % ms(startup["floor_seconds"]),
+                  startup["ratio"], ("<=", 1.3), "median of %d pairwise ratios" % startup["runs"])
+    else:
+        table.na("6", "Start-up to window shown", startup_reason, ("<=", 1.3))
+
+    print()
+    table.print()
+    out = args.out or os.path.join(bench_dir, "results.json")
+    with open(out, "w") as target:
+        json.dump({
+            "date": datetime.datetime.now(datetime.timezone.utc).isoformat(timespec="seconds"),
+            "machine": {"cores": os.cpu_count(), "system": platform.platform(),
+                        "processor": platform.processor()},
+            "figures": table.rows,
+            "raw": {"bench_dict": gb, "pipeline": pipe, "pipeline_shuffled": pipe_shuffled,
+                    "memory": memory, "plain_memory": plain_memory, "tricky": tricky,
+                    "startup": startup},
+        }, target, indent=1)
+    print("written to " + out)
+
+
+if __name__ == "__main__":
+    main()

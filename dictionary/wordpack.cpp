@@ -1,0 +1,71 @@
+#include "wordpack.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t MaxShared = 15;
+constexpr unsigned char HeadBit = 0x80;
+constexpr std::size_t Wide = 16;  // bytes compared or copied at once
+
+// How many leading letters, up to 15, Word shares with Prev, both lying in
+// a buffer that ends at TextEnd. Compares 16 bytes at once where the buffer
+// holds them, so that the count costs no mispredicted loop exit.
+std::size_t SharedCount(std::string_view Prev, std::string_view Word, const char* TextEnd) {
+  const std::size_t Limit = std::min({Prev.size(), Word.size(), MaxShared});
+  if (Limit == 0) return 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    if (TextEnd - Prev.data() >= 16 && TextEnd - Word.data() >= 16) {
+      std::uint64_t A[2], B[2];
+      std::memcpy(A, Prev.data(), 16);
+      std::memcpy(B, Word.data(), 16);
+      const std::uint64_t Low = A[0] ^ B[0];
+      const std::uint64_t High = (A[1] ^ B[1]) | (std::uint64_t{1} << 63);
+      const auto Same = static_cast<std::size_t>(Low ? std::countr_zero(Low) / 8
+                                                     : 8 + std::countr_zero(High) / 8);
+      return std::min(Same, Limit);
+    }
+  }
+  std::size_t n = 0;
+  while (n < Limit && Prev[n] == Word[n]) ++n;
+  return n;
+}
+
+}  // namespace
+
+void PackWords(const TDistinctWords& Found, std::string_view Text, TEntryList& Words) {
+  const char* const TextEnd = Text.data() + Text.size();
+  std::vector<std::uint8_t> Shared(Found.size());
+  std::size_t Total = 0;
+  std::string_view Prev;
+  std::size_t i = 0;
+  for (const std::string_view Word : Found) {
+    Shared[i] = static_cast<std::uint8_t>(SharedCount(Prev, Word, TextEnd));
+    Total += 1 + Word.size() - Shared[i++];
+    Prev = Word;
+  }
+
+  std::string Bytes(Total, '\0');
+  char* Out = Bytes.data();
+  char* const OutEnd = Out + Bytes.size();
+  i = 0;
+  for (const std::string_view Word : Found) {
+    const std::size_t n = Shared[i++];
+    const std::size_t Rest = Word.size() - n;
+    *Out++ = static_cast<char>(HeadBit | n);
+    // A fixed-size copy where both buffers have room: the bytes past the
+    // rest are overwritten by the entries that follow.
+    if (Rest <= Wide && OutEnd - Out >= static_cast<std::ptrdiff_t>(Wide) &&
+        TextEnd - (Word.data() + n) >= static_cast<std::ptrdiff_t>(Wide))
+      std::memcpy(Out, Word.data() + n, Wide);
+    else
+      std::memcpy(Out, Word.data() + n, Rest);
+    Out += Rest;
+  }
+  Words.Assign(std::move(Bytes));
+}

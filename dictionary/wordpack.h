@@ -1,0 +1,14 @@
+// Packing a sorted list of distinct words into entries, as loading a plain
+// word list does: each word front-coded against the one before it, with no
+// flags set.
+#pragma once
+
+#include <string_view>
+
+#include "entrylist.h"
+#include "wordsort.h"
+
+// Replaces the entries of Words with those of Found, which lie in Text, held
+// in exactly the room they need. Text is the whole buffer the words lie in:
+// comparing and copying words may read ahead inside it.
+void PackWords(const TDistinctWords& Found, std::string_view Text, TEntryList& Words);

@@ -1,0 +1,249 @@
+// The save question, the questions LoadDic puts, missing and unreadable files,
+// and what happens with no one to ask.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "dictest.h"
+
+namespace {
+
+class QuestionsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    First = Dir.Write("first.dic", PackedFile({"ant", "bee/40"}));
+    Second = Dir.Write("second.txt", "cat dog");
+    Dic.UI = &UI;
+    Dic.LoadDic(First);
+    ASSERT_EQ(AllWords(Dic), (TWordList{"ant", "bee/40"}));
+  }
+
+  TTempDir Dir;
+  std::string First, Second;
+  TDic Dic;
+  TFakeUI UI;
+};
+
+struct TQuerySaveCase {
+  std::string Name;
+  TAnswer Answer;
+  bool Saved;
+};
+
+class QuerySaveTest : public QuestionsTest, public testing::WithParamInterface<TQuerySaveCase> {};
+
+TEST_P(QuerySaveTest, SavesUnderTheLoadedNameOnlyOnYes) {
+  const TQuerySaveCase& C = GetParam();
+  Dir.Write("first.dic", "changed on disk");
+  UI.SaveAnswer = C.Answer;
+  UI.ConfirmAnswer = true;
+  Dic.Modified = true;
+  EXPECT_EQ(Dic.QuerySave(), C.Answer);
+  EXPECT_EQ(UI.SaveQuestions, std::vector<std::string>{"Save " + First + "?"});
+  EXPECT_EQ(ReadBytes(First), C.Saved ? PackedFile({"ant", "bee/40"}) : "changed on disk");
+  EXPECT_EQ(Dic.Modified, !C.Saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuerySaveTest,
+                         testing::Values(TQuerySaveCase{"Yes", TAnswer::Yes, true},
+                                         TQuerySaveCase{"No", TAnswer::No, false},
+                                         TQuerySaveCase{"Cancel", TAnswer::Cancel, false}),
+                         CaseName<TQuerySaveCase>);
+
+TEST_F(QuestionsTest, QuerySaveWithoutUIAnswersCancel) {
+  Dic.UI = nullptr;
+  Dic.Modified = true;
+  Dir.Write("first.dic", "changed on disk");
+  EXPECT_EQ(Dic.QuerySave(), TAnswer::Cancel);
+  EXPECT_EQ(ReadBytes(First), "changed on disk");
+}
+
+TEST_F(QuestionsTest, LoadCancelledAtSaveQuestionLeavesDictionaryUntouched) {
+  Dic.Modified = true;
+  UI.SaveAnswer = TAnswer::Cancel;
+  Dic.LoadDic(Second);
+  EXPECT_EQ(UI.SaveQuestions, std::vector<std::string>{"Save " + First + "?"});
+  EXPECT_EQ(AllWords(Dic), (TWordList{"ant", "bee/40"}));
+  EXPECT_EQ(Dic.FileName, First);
+  EXPECT_TRUE(Dic.Modified);
+  EXPECT_TRUE(Dic.Loaded);
+}
+
+TEST_F(QuestionsTest, LoadWithoutUIWhileModifiedChangesNothing) {
+  Dic.UI = nullptr;
+  Dic.Modified = true;
+  Dic.LoadDic(Second);
+  EXPECT_EQ(AllWords(Dic), (TWordList{"ant", "bee/40"}));
+  EXPECT_EQ(Dic.FileName, First);
+}
+
+TEST_F(QuestionsTest, LoadAnsweredNoLoadsWithoutSaving) {
+  Dir.Write("first.dic", "changed on disk");
+  Dic.Modified = true;
+  UI.SaveAnswer = TAnswer::No;
+  Dic.LoadDic(Second);
+  EXPECT_EQ(AllWords(Dic), (TWordList{"cat", "dog"}));
+  EXPECT_EQ(Dic.FileName, Second);
+  EXPECT_FALSE(Dic.Modified);
+  EXPECT_EQ(ReadBytes(First), "changed on disk");
+}
+
+TEST_F(QuestionsTest, LoadAnsweredYesSavesFirst) {
+  Dir.Write("first.dic", "changed on disk");
+  Dic.Modified = true;
+  UI.SaveAnswer = TAnswer::Yes;
+  UI.ConfirmAnswer = true;
+  Dic.LoadDic(Second);
+  EXPECT_EQ(UI.Confirms, std::vector<std::string>{"Overwrite " + First + "?"});
+  EXPECT_EQ(ReadBytes(First), PackedFile({"ant", "bee/40"}));
+  EXPECT_EQ(AllWords(Dic), (TWordList{"cat", "dog"}));
+}
+
+TEST_F(QuestionsTest, SaveDeclinedAtOverwriteCancelsTheLoad) {
+  Dir.Write("first.dic", "changed on disk");
+  Dic.Modified = true;
+  UI.SaveAnswer = TAnswer::Yes;
+  UI.ConfirmAnswer = false;
+  EXPECT_EQ(Dic.QuerySave(), TAnswer::Cancel);
+  Dic.LoadDic(Second);
+  EXPECT_EQ(UI.Confirms.size(), 2u);
+  EXPECT_EQ(ReadBytes(First), "changed on disk");
+  EXPECT_EQ(AllWords(Dic), (TWordList{"ant", "bee/40"}));
+  EXPECT_TRUE(Dic.Modified);
+}
+
+TEST_F(QuestionsTest, NoSaveQuestionUnlessModified) {
+  Dic.LoadDic(Second);
+  EXPECT_EQ(UI.SaveQuestions, std::vector<std::string>{});
+  EXPECT_EQ(AllWords(Dic), (TWordList{"cat", "dog"}));
+}
+
+TEST(LoadQuestionsTest, NoSaveQuestionBeforeTheFirstLoad) {
+  TTempDir Dir;
+  TDic Dic;
+  TFakeUI UI;
+  Dic.UI = &UI;
+  Dic.Modified = true;
+  Dic.LoadDic(Dir.Write("words.txt", "cat"));
+  EXPECT_EQ(UI.SaveQuestions, std::vector<std::string>{});
+  EXPECT_EQ(AllWords(Dic), TWordList{"cat"});
+}
+
+TEST_F(QuestionsTest, EmptyNameAsksForAFile) {
+  UI.ChosenFile = Second;
+  Dic.LoadDic("");
+  EXPECT_EQ(UI.FilesChosen, 1);
+  EXPECT_EQ(AllWords(Dic), (TWordList{"cat", "dog"}));
+  EXPECT_EQ(Dic.FileName, Second);
+}
+
+TEST_F(QuestionsTest, CancelledFileChoiceLeavesDictionaryEmpty) {
+  UI.ChosenFile = "";
+  Dic.LoadDic("");
+  EXPECT_EQ(UI.FilesChosen, 1);
+  EXPECT_EQ(UI.Messages, std::vector<std::string>{"Dictionary file  not found"});
+  EXPECT_EQ(AllWords(Dic), TWordList{});
+  EXPECT_EQ(Dic.FileName, First);
+}
+
+TEST_F(QuestionsTest, MissingFileAfterAGoodLoadLeavesItEmpty) {
+  const std::string Missing = Dir.File("missing.dic");
+  Dic.Modified = false;
+  Dic.LoadDic(Missing);
+  EXPECT_EQ(UI.Messages, std::vector<std::string>{"Dictionary file " + Missing + " not found"});
+  EXPECT_EQ(Dic.Words.size(), 0u);
+  EXPECT_EQ(AllWords(Dic), TWordList{});
+  for (int Slot : Dic.LetterStart) EXPECT_EQ(Slot, 0);
+  EXPECT_EQ(Dic.MaxWordLen, 0);
+  EXPECT_FALSE(Dic.IndexDirty);
+  EXPECT_TRUE(Dic.Loaded);
+  EXPECT_EQ(Dic.FileName, First);
+  bool Flag40, Flag20, Flag10;
+  EXPECT_FALSE(Dic.Lookup("ant", Flag40, Flag20, Flag10));
+  EXPECT_EQ(Dic.SelectRange(), 0);
+}
+
+TEST(LoadErrorTest, MissingFileOnAFreshDictionaryKeepsItUnloaded) {
+  TTempDir Dir;
+  TDic Dic;
+  TFakeUI UI;
+  Dic.UI = &UI;
+  Dic.LoadDic(Dir.File("missing.txt"));
+  EXPECT_FALSE(Dic.Loaded);
+  EXPECT_EQ(Dic.FileName, "");
+  EXPECT_EQ(AllWords(Dic), TWordList{});
+}
+
+TEST_F(QuestionsTest, FolderAsSourceRaisesNamingIt) {
+  const std::string Folder = Dir.File("folder.dic");
+  ASSERT_EQ(::mkdir(Folder.c_str(), 0700), 0);
+  try {
+    Dic.LoadDic(Folder);
+    ADD_FAILURE() << "no EFileError";
+  } catch (const EFileError& E) {
+    EXPECT_NE(std::string(E.what()).find(Folder), std::string::npos) << E.what();
+  }
+  EXPECT_EQ(AllWords(Dic), TWordList{});
+  for (int Slot : Dic.LetterStart) EXPECT_EQ(Slot, 0);
+}
+
+// A pipe would block the load and a device might never end: both are refused.
+// Run in a child with an alarm, so that a hang fails the test instead.
+class SpecialFileTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(SpecialFileTest, IsRefusedWithoutWaiting) {
+  TTempDir Dir;
+  std::string Path = GetParam();
+  if (Path == "fifo") {
+    Path = Dir.File("words.fifo");
+    ASSERT_EQ(::mkfifo(Path.c_str(), 0600), 0);
+  }
+  const pid_t Child = ::fork();
+  ASSERT_GE(Child, 0);
+  if (Child == 0) {
+    ::alarm(10);
+    TDic Dic;
+    try {
+      Dic.LoadDic(Path);
+    } catch (const EFileError& E) {
+      ::_exit(std::string(E.what()).find(Path) != std::string::npos && Dic.Words.empty() ? 0 : 2);
+    }
+    ::_exit(1);
+  }
+  int Status = 0;
+  ASSERT_EQ(::waitpid(Child, &Status, 0), Child);
+  ASSERT_TRUE(WIFEXITED(Status)) << "the load hung or crashed, signal " << WTERMSIG(Status);
+  EXPECT_EQ(WEXITSTATUS(Status), 0)
+      << (WEXITSTATUS(Status) == 1 ? "no EFileError" : "message or dictionary wrong");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpecialFileTest, testing::Values("fifo", "/dev/zero"),
+                         [](const testing::TestParamInfo<std::string>& Info) {
+                           return Info.param == "fifo" ? std::string("Fifo")
+                                                       : std::string("EndlessDevice");
+                         });
+
+TEST(NullUITest, MessagesGoToStandardError) {
+  TTempDir Dir;
+  TDic Dic;
+  const std::string Missing = Dir.File("missing.txt");
+  const std::string Damaged =
+      Dir.Write("damaged.dic", Byte(0x80) + "dog\r\n" + Byte(0x80) + "cat\r\n");
+  testing::internal::CaptureStderr();
+  Dic.LoadDic(Missing);
+  Dic.LoadDic(Damaged);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Dictionary file " + Missing +
+                                                        " not found\nDictionary file " + Damaged +
+                                                        " is damaged at line 2\n");
+}
+
+TEST(NullUITest, EmptyNameChoosesNoFile) {
+  TDic Dic;
+  testing::internal::CaptureStderr();
+  Dic.LoadDic("");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Dictionary file  not found\n");
+  EXPECT_FALSE(Dic.Loaded);
+}
+
+}  // namespace

@@ -1,0 +1,393 @@
+// Real failures while reading and writing dictionary files: a write limit,
+// folders where files should be, missing folders, unreadable places, huge
+// and strange sources. Each must end in a clear message or an EFileError
+// that names the file, must leave every file there byte for byte as it was,
+// and must leave the dictionary able to load a good file afterwards.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "testsupport.h"
+#include "udict.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+using robust::ListAll;
+using robust::Snapshot;
+using robust::TRecordingUI;
+using robust::TTempDir;
+using robust::WriteFile;
+
+const std::string GoodText = "Hangman gallows ROPE\r\n";
+const std::vector<std::string> GoodWords = {"gallows", "hangman", "rope"};
+
+// The good file every case starts from and must be able to load afterwards.
+std::string MakeGoodFile(const TTempDir& Dir) {
+  const std::string Path = Dir / "good.txt";
+  WriteFile(Path, GoodText);
+  return Path;
+}
+
+void ExpectUsable(TDic& Dic, const std::string& GoodFile) {
+  Dic.LoadDic(GoodFile);
+  EXPECT_TRUE(Dic.Loaded);
+  EXPECT_EQ(ListAll(Dic).Words, GoodWords);
+  bool F40, F20, F10;
+  EXPECT_TRUE(Dic.Lookup("Rope", F40, F20, F10));
+}
+
+bool RunningAsRoot() { return ::geteuid() == 0; }
+
+std::string Repeat(std::string_view Unit, std::size_t TotalBytes) {
+  std::string Out(Unit);
+  Out.reserve(2 * TotalBytes);
+  while (Out.size() < TotalBytes) Out += Out;
+  Out.resize(TotalBytes);
+  return Out;
+}
+
+// --- Loading -------------------------------------------------------------
+
+enum class TOutcome { Error, Message, Loads };
+
+struct TLoadCase {
+  const char* Name;
+  // Makes the source in Dir and returns its path.
+  std::function<std::string(const TTempDir& Dir)> Make;
+  TOutcome Expect;
+  std::string Reason;     // Error: the system's reason; Message: the text after the name
+  std::size_t Words = 0;  // Loads
+  int Longest = 0;        // Loads
+  bool NeedsNonRoot = false;
+};
+
+std::ostream& operator<<(std::ostream& Out, const TLoadCase& C) { return Out << C.Name; }
+
+std::string MakeFile(const TTempDir& Dir, std::string_view Bytes) {
+  const std::string Path = Dir / "source.txt";
+  WriteFile(Path, Bytes);
+  return Path;
+}
+
+const std::size_t FiftyMB = 50u << 20;
+const std::size_t MillionLetters = 1000000;
+
+const TLoadCase LoadCases[] = {
+    {"SourceIsFolder",
+     [](const TTempDir& Dir) {
+       const std::string Path = Dir / "words.txt";
+       robust::fs::create_directory(Path);
+       WriteFile(Path + "/inside.txt", "kept");
+       return Path;
+     },
+     TOutcome::Error, std::strerror(EISDIR)},
+    {"SourceMissing", [](const TTempDir& Dir) { return Dir / "missing.txt"; }, TOutcome::Message,
+     " not found"},
+    {"UnreadableSource",
+     [](const TTempDir& Dir) {
+       const std::string Path = MakeFile(Dir, "secret words");
+       robust::fs::permissions(Path, robust::fs::perms::none);
+       return Path;
+     },
+     TOutcome::Error, std::strerror(EACCES), 0, 0, true},
+    {"FiftyMegabytesWithoutLetter",
+     [](const TTempDir& Dir) { return MakeFile(Dir, Repeat("0123456789 .,;-!\r\n", FiftyMB)); },
+     TOutcome::Loads, "", 0, 0},
+    {"FiftyMegabytesOfHighBytes",
+     [](const TTempDir& Dir) { return MakeFile(Dir, Repeat("\xff\xe9", FiftyMB)); },
+     TOutcome::Message, " is damaged at line 1"},
+    {"MillionLetterWord",
+     [](const TTempDir& Dir) { return MakeFile(Dir, "W" + std::string(MillionLetters - 1, 'o')); },
+     TOutcome::Loads, "", 1, MillionLetters},
+    {"MillionLetterPackedEntry",
+     [](const TTempDir& Dir) {
+       return MakeFile(Dir, "\x80" + std::string(MillionLetters, 'q') + "\r\n");
+     },
+     TOutcome::Loads, "", 1, MillionLetters},
+    {"OnlyNulBytes", [](const TTempDir& Dir) { return MakeFile(Dir, std::string(1u << 20, '\0')); },
+     TOutcome::Loads, "", 0, 0},
+    {"NulBytesBetweenWords", [](const TTempDir& Dir) { return MakeFile(Dir, "ab\0cd\0\0Ef\0"s); },
+     TOutcome::Loads, "", 3, 2},
+    {"NulInsidePackedEntry",
+     [](const TTempDir& Dir) {
+       return MakeFile(Dir,
+                       "\x80"
+                       "ab\r\n\x82\0c\r\n"s);
+     },
+     TOutcome::Message, " is damaged at line 2"},
+};
+
+class LoadFault : public ::testing::TestWithParam<TLoadCase> {};
+
+TEST_P(LoadFault, ReportsNamesTheFileChangesNothingAndStaysUsable) {
+  const TLoadCase& C = GetParam();
+  if (C.NeedsNonRoot && RunningAsRoot()) GTEST_SKIP() << "root reads any file";
+  TTempDir Dir;
+  const std::string Good = MakeGoodFile(Dir);
+  const std::string Source = C.Make(Dir);
+  TRecordingUI UI;
+  TDic Dic;
+  Dic.UI = &UI;
+  Dic.LoadDic(Good);  // so that a failed load has something to clear
+  const auto Before = Snapshot(Dir.Path);
+
+  std::string Error;
+  try {
+    Dic.LoadDic(Source);
+  } catch (const EFileError& E) {
+    Error = E.what();
+  }
+  switch (C.Expect) {
+    case TOutcome::Error:
+      EXPECT_NE(Error.find(Source), std::string::npos) << Error;
+      EXPECT_NE(Error.find(C.Reason), std::string::npos) << Error;
+      EXPECT_TRUE(UI.Messages.empty());
+      EXPECT_TRUE(Dic.Words.empty());
+      break;
+    case TOutcome::Message:
+      EXPECT_EQ(Error, "");
+      EXPECT_EQ(UI.Messages, std::vector<std::string>{"Dictionary file " + Source + C.Reason});
+      EXPECT_TRUE(Dic.Words.empty());
+      EXPECT_EQ(Dic.FileName, Good);
+      break;
+    case TOutcome::Loads:
+      EXPECT_EQ(Error, "");
+      EXPECT_TRUE(UI.Messages.empty());
+      EXPECT_EQ(Dic.Words.size(), C.Words);
+      EXPECT_EQ(Dic.MaxWordLen, C.Longest);
+      EXPECT_EQ(Dic.FileName, Source);
+      break;
+  }
+  EXPECT_EQ(ListAll(Dic).Words.size(), Dic.Words.size());
+  EXPECT_TRUE(Snapshot(Dir.Path) == Before) << "a file changed";
+  ExpectUsable(Dic, Good);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, LoadFault, ::testing::ValuesIn(LoadCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// --- Saving --------------------------------------------------------------
+
+struct TSaveCase {
+  const char* Name;
+  // Prepares Dir and returns the path to save to.
+  std::function<std::string(const TTempDir& Dir, const std::string& Ext)> Make;
+  int Errno;
+  bool NeedsNonRoot = false;
+};
+
+std::ostream& operator<<(std::ostream& Out, const TSaveCase& C) { return Out << C.Name; }
+
+const TSaveCase SaveCases[] = {
+    {"TargetFolderMissing",
+     [](const TTempDir& Dir, const std::string& Ext) { return Dir / ("missing/words" + Ext); },
+     ENOENT},
+    {"TargetIsFolder",
+     [](const TTempDir& Dir, const std::string& Ext) {
+       const std::string Path = Dir / ("words" + Ext);
+       robust::fs::create_directory(Path);
+       WriteFile(Path + "/inside.txt", "kept");
+       return Path;
+     },
+     EISDIR},
+    {"ReadOnlyFolder",
+     [](const TTempDir& Dir, const std::string& Ext) {
+       const std::string Folder = Dir / "locked";
+       robust::fs::create_directory(Folder);
+       WriteFile(Folder + "/words" + Ext, "old words\r\n");
+       robust::fs::permissions(Folder,
+                               robust::fs::perms::owner_read | robust::fs::perms::owner_exec);
+       return Folder + "/words" + Ext;
+     },
+     EACCES, true},
+};
+
+// Both forms: packed, and expanded for names ending in ".ext".
+const char* const Forms[] = {".dic", ".ext"};
+
+class SaveFault : public ::testing::TestWithParam<std::tuple<TSaveCase, const char*>> {};
+
+TEST_P(SaveFault, RaisesNamingTheFileChangesNothingAndStaysUsable) {
+  const auto& [C, Ext] = GetParam();
+  if (C.NeedsNonRoot && RunningAsRoot()) GTEST_SKIP() << "root writes anywhere";
+  TTempDir Dir;
+  const std::string Good = MakeGoodFile(Dir);
+  const std::string Target = C.Make(Dir, Ext);
+  TRecordingUI UI;  // says Yes to any overwrite question
+  TDic Dic;
+  Dic.UI = &UI;
+  Dic.LoadDic(Good);
+  Dic.Modified = true;
+  const auto Before = Snapshot(Dir.Path);
+
+  try {
+    Dic.SaveDic(Target);
+    ADD_FAILURE() << "no error saving to " << Target;
+  } catch (const EFileError& E) {
+    const std::string What = E.what();
+    EXPECT_NE(What.find(Target), std::string::npos) << What;
+    EXPECT_NE(What.find(std::strerror(C.Errno)), std::string::npos) << What;
+  }
+  EXPECT_TRUE(Dic.Modified) << "a failed save counts as saved";
+  EXPECT_TRUE(Snapshot(Dir.Path) == Before) << "a file changed, or a temporary file was left";
+  EXPECT_EQ(ListAll(Dic).Words, GoodWords);
+  Dic.SaveDic(Dir / ("saved" + std::string(Ext)));
+  EXPECT_FALSE(Dic.Modified);
+  ExpectUsable(Dic, Dir / ("saved" + std::string(Ext)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, SaveFault,
+                         ::testing::Combine(::testing::ValuesIn(SaveCases),
+                                            ::testing::ValuesIn(Forms)),
+                         [](const auto& Info) {
+                           return std::string(std::get<0>(Info.param).Name) +
+                                  (std::get<1>(Info.param)[1] == 'e' ? "Expanded" : "Packed");
+                         });
+
+// --- A write limit during SaveDic -----------------------------------------
+
+// Every three-letter word: about 90 KB in either form, far above the limit.
+std::string AllThreeLetterWords() {
+  std::string Text;
+  for (char a = 'a'; a <= 'z'; ++a)
+    for (char b = 'a'; b <= 'z'; ++b)
+      for (char c = 'a'; c <= 'z'; ++c) Text += std::string{a, b, c, '\n'};
+  return Text;
+}
+
+// What the child reports through its exit status.
+enum TChildResult : int {
+  Passed = 0,
+  SavedDespiteLimit = 10,
+  WrongMessage,
+  OtherException,
+  WordsChanged,
+  MarkedSaved,
+  CannotSaveAfterwards,
+  CannotLoadAfterwards,
+};
+
+const char* Explain(int Code) {
+  switch (Code) {
+    case SavedDespiteLimit:
+      return "the save succeeded beyond the limit";
+    case WrongMessage:
+      return "the error did not name the file and the reason";
+    case OtherException:
+      return "something other than EFileError was thrown";
+    case WordsChanged:
+      return "the dictionary's words changed";
+    case MarkedSaved:
+      return "Modified was cleared by the failed save";
+    case CannotSaveAfterwards:
+      return "a save under the old limit failed afterwards";
+    case CannotLoadAfterwards:
+      return "a good file did not load afterwards";
+    default:
+      return "unexpected exit";
+  }
+}
+
+class WriteLimit : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(WriteLimit, FailedSaveLeavesTheOldFileAndNoTemporaryFile) {
+  TTempDir Dir;
+  const std::string Good = MakeGoodFile(Dir);
+  const std::string Source = Dir / "three.txt";
+  WriteFile(Source, AllThreeLetterWords());
+  const std::string Target = Dir / ("words" + std::string(GetParam()));
+  WriteFile(Target, "the old dictionary\r\n");
+  const auto Before = Snapshot(Dir.Path);
+
+  const pid_t Child = ::fork();
+  ASSERT_GE(Child, 0) << std::strerror(errno);
+  if (Child == 0) {
+    // Only async-safe exits from here: the child must not run gtest's checks.
+    TRecordingUI UI;
+    TDic Dic;
+    Dic.UI = &UI;
+    Dic.LoadDic(Source);
+    const std::vector<std::string> Words = ListAll(Dic).Words;
+    Dic.Modified = true;
+    ::signal(SIGXFSZ, SIG_IGN);  // so that write() fails with EFBIG instead
+    rlimit Old{};
+    ::getrlimit(RLIMIT_FSIZE, &Old);
+    rlimit Limit = Old;
+    Limit.rlim_cur = 16 * 1024;
+    ::setrlimit(RLIMIT_FSIZE, &Limit);
+    int Result = Passed;
+    try {
+      Dic.SaveDic(Target);
+      Result = SavedDespiteLimit;
+    } catch (const EFileError& E) {
+      const std::string What = E.what();
+      if (What.find(Target) == std::string::npos ||
+          What.find(std::strerror(EFBIG)) == std::string::npos)
+        Result = WrongMessage;
+    } catch (...) {
+      Result = OtherException;
+    }
+    if (Result == Passed && ListAll(Dic).Words != Words) Result = WordsChanged;
+    if (Result == Passed && !Dic.Modified) Result = MarkedSaved;
+    ::setrlimit(RLIMIT_FSIZE, &Old);
+    if (Result == Passed) {
+      try {
+        Dic.SaveDic(Dir / ("later" + std::string(GetParam())));
+        Dic.LoadDic(Good);
+        if (ListAll(Dic).Words != GoodWords) Result = CannotLoadAfterwards;
+      } catch (...) {
+        Result = CannotSaveAfterwards;
+      }
+    }
+    ::_exit(Result);
+  }
+  int Status = 0;
+  ASSERT_EQ(::waitpid(Child, &Status, 0), Child);
+  ASSERT_TRUE(WIFEXITED(Status)) << "the child died of signal " << WTERMSIG(Status);
+  EXPECT_EQ(WEXITSTATUS(Status), Passed) << Explain(WEXITSTATUS(Status));
+  auto After = Snapshot(Dir.Path);
+  After.erase("later" + std::string(GetParam()));  // written by the child afterwards
+  EXPECT_TRUE(After == Before) << "a file changed, or a temporary file was left";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, WriteLimit, ::testing::ValuesIn(Forms), [](const auto& Info) {
+  return std::string(Info.param[1] == 'e' ? "Expanded" : "Packed");
+});
+
+// --- One word of a million letters, through both forms --------------------
+
+TEST(MillionLetterWord, IsFoundAndSurvivesBothForms) {
+  TTempDir Dir;
+  const std::string Word(MillionLetters, 'z');
+  WriteFile(Dir / "long.txt", "a " + Word + " b");
+  TRecordingUI UI;
+  TDic Dic;
+  Dic.UI = &UI;
+  Dic.LoadDic(Dir / "long.txt");
+  bool F40, F20, F10;
+  EXPECT_TRUE(Dic.Lookup(Word, F40, F20, F10));
+  EXPECT_FALSE(Dic.Lookup(Word + "z", F40, F20, F10));
+  Dic.SetRange('z', 255, 'z', 255);  // a bound of 255 admits longer words
+  EXPECT_EQ(Dic.SelectRange(), 1);
+  for (const char* Ext : Forms) {
+    const std::string Saved = Dir / ("long" + std::string(Ext));
+    Dic.SaveDic(Saved);
+    TDic Back;
+    Back.UI = &UI;
+    Back.LoadDic(Saved);
+    EXPECT_EQ(ListAll(Back).Words, (std::vector<std::string>{"a", "b", Word})) << Ext;
+  }
+  EXPECT_TRUE(UI.Messages.empty());
+}
+
+}  // namespace

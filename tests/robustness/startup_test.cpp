@@ -1,0 +1,205 @@
+// The game's start-up with a bad "HangmanWords.txt" beside the executable:
+// missing, empty, a damaged packed file, a folder, or huge. The window must
+// open, the load's message must be shown in a real box, and "New Game" must
+// then say that there is no word rather than start a game without one.
+//
+// The game reads its words from the folder of the running executable, so the
+// test arranges the file beside itself, removes it afterwards, and builds the
+// windows in-process as the program's start-up does.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include "beep.h"
+#include "dicform.h"
+#include "form1.h"
+#include "getworddlg.h"
+#include "humanscoredlg.h"
+#include "udict.h"
+
+namespace {
+
+struct TBox {
+  QString Text;
+  QMessageBox::Icon Icon;
+};
+
+// Reads and closes every message box as soon as it is shown, so that the
+// modal boxes of the start-up and of "New Game" do not wait for a person.
+class TBoxReader : public QObject {
+ public:
+  TBoxReader() {
+    connect(&Timer, &QTimer::timeout, this, [this] { ReadBoxes(); });
+    Timer.start(10);
+  }
+  QList<TBox> Boxes;
+
+ private:
+  void ReadBoxes() {
+    for (QWidget* Widget : QApplication::topLevelWidgets()) {
+      auto* Box = qobject_cast<QMessageBox*>(Widget);
+      if (!Box || !Box->isVisible()) continue;
+      Boxes.append({Box->text(), Box->icon()});
+      if (QAbstractButton* Ok = Box->button(QMessageBox::Ok))
+        Ok->click();
+      else
+        Box->reject();
+    }
+  }
+  QTimer Timer;
+};
+
+QString WordsPath() { return QCoreApplication::applicationDirPath() + "/HangmanWords.txt"; }
+
+void RemoveWords() {
+  const QString Path = WordsPath();
+  QFile::setPermissions(Path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  if (QFileInfo(Path).isDir())
+    QDir(Path).removeRecursively();
+  else
+    QFile::remove(Path);
+}
+
+void WriteWords(const QByteArray& Bytes) {
+  QFile File(WordsPath());
+  QVERIFY(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  QCOMPARE(File.write(Bytes), Bytes.size());
+}
+
+// 50 MB of text: whole words of 3 to 10 letters, or no letter at all.
+QByteArray Huge(bool WithWords) {
+  const QByteArray Unit = WithWords ? QByteArray("cat house gallows rope noose hangman convict ")
+                                    : QByteArray("0123456789 ,.;:-!?\r\n");
+  QByteArray Bytes = Unit;
+  while (Bytes.size() < 50 * 1024 * 1024) Bytes += Bytes;
+  return Bytes;
+}
+
+}  // namespace
+
+class TestStartUpFaults : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { RemoveWords(); }
+  void cleanup() { RemoveWords(); }
+
+  void startUp_data();
+  void startUp();
+};
+
+void TestStartUpFaults::startUp_data() {
+  QTest::addColumn<QString>("Kind");
+  QTest::addColumn<QString>("LoadMessage");  // %1: the file's path; empty: no box
+  QTest::addColumn<int>("LoadIcon");
+  QTest::addColumn<bool>("HasWords");
+
+  const int Info = QMessageBox::Information, Critical = QMessageBox::Critical;
+  QTest::newRow("missing") << "missing"
+                           << "Dictionary file %1 not found" << Info << false;
+  QTest::newRow("empty") << "empty"
+                         << "" << 0 << false;
+  QTest::newRow("damaged packed") << "damaged"
+                                  << "Dictionary file %1 is damaged at line 2" << Info << false;
+  QTest::newRow("folder") << "folder" << QString("Cannot read %1: ") + std::strerror(EISDIR)
+                          << Critical << false;
+  QTest::newRow("huge without a letter") << "huge-empty"
+                                         << "" << 0 << false;
+  QTest::newRow("huge word list") << "huge-words"
+                                  << "" << 0 << true;
+}
+
+void TestStartUpFaults::startUp() {
+  QFETCH(QString, Kind);
+  QFETCH(QString, LoadMessage);
+  QFETCH(int, LoadIcon);
+  QFETCH(bool, HasWords);
+
+  if (Kind == "empty") WriteWords({});
+  if (Kind == "damaged")
+    WriteWords(
+        "\x80"
+        "cat\r\n\x80"
+        "can\r\n");
+  if (Kind == "folder") {
+    QVERIFY(QDir().mkpath(WordsPath()));
+    QFile Inside(WordsPath() + "/words.txt");
+    QVERIFY(Inside.open(QIODevice::WriteOnly));
+  }
+  if (Kind == "huge-empty") WriteWords(Huge(false));
+  if (Kind == "huge-words") WriteWords(Huge(true));
+
+  // The start-up: the main window, which loads the words, then the dialogs
+  // and the dictionary form.
+  TBoxReader Reader;
+  auto MainForm = std::make_unique<TForm1>();
+  Form1 = MainForm.get();
+  auto WordDialog = std::make_unique<TGetWordDlg>();
+  GetWordDlg = WordDialog.get();
+  auto DictionaryForm = std::make_unique<TDicForm>();
+  DicForm = DictionaryForm.get();
+  auto ScoreDialog = std::make_unique<THumanScoreDlg>();
+  HumanScoreDlg = ScoreDialog.get();
+  MainForm->show();
+  QVERIFY(QTest::qWaitForWindowExposed(MainForm.get()));
+
+  if (LoadMessage.isEmpty()) {
+    QCOMPARE(Reader.Boxes.size(), 0);
+  } else {
+    QCOMPARE(Reader.Boxes.size(), 1);
+    QCOMPARE(Reader.Boxes[0].Text, LoadMessage.arg(WordsPath()));
+    QCOMPARE(static_cast<int>(Reader.Boxes[0].Icon), LoadIcon);
+  }
+  QCOMPARE(MainDic.Words.empty(), !HasWords);
+
+  // New Game, with the mouse.
+  const auto Boxes = Reader.Boxes.size();
+  QTest::mouseClick(MainForm->NewGameBtn, Qt::LeftButton);
+  QTRY_VERIFY(!QApplication::activeModalWidget());
+  if (HasWords) {
+    QCOMPARE(Reader.Boxes.size(), Boxes);
+    QVERIFY(!MainForm->Edit1->isReadOnly());
+    QCOMPARE(MainForm->WordLbl->text(),
+             QString("_ ").repeated(static_cast<int>(MainForm->SecretWord.size())));
+    QVERIFY(MainForm->SecretWord.size() >= 3);
+  } else {
+    QCOMPARE(Reader.Boxes.size(), Boxes + 1);
+    const QRegularExpression Expected("^There is no word of (\\d+) letters in the dictionary$");
+    const QRegularExpressionMatch Match = Expected.match(Reader.Boxes.back().Text);
+    QVERIFY2(Match.hasMatch(), qPrintable(Reader.Boxes.back().Text));
+    // The length is drawn from a little over half the level up to the level.
+    const int Length = Match.captured(1).toInt();
+    const int Level = MainForm->Levelbar->value();
+    QVERIFY(Length >= (Level + 1) / 2 + 1 && Length <= Level);
+    QVERIFY(MainForm->Edit1->isReadOnly());
+    QVERIFY(MainForm->SecretWord.empty());
+
+    // A letter typed now only beeps: nothing is guessed, nothing drawn.
+    const int Beeps = BeepCount();
+    QTest::keyClick(MainForm->Edit1, Qt::Key_E);
+    QCOMPARE(BeepCount(), Beeps + 1);
+    QCOMPARE(MainForm->PiecesDrawn, 0);
+    QVERIFY(MainForm->Guessed.none());
+    QCOMPARE(MainForm->DeadLbl->text(), QString());
+  }
+
+  HumanScoreDlg = nullptr;
+  DicForm = nullptr;
+  GetWordDlg = nullptr;
+  Form1 = nullptr;
+}
+
+QTEST_MAIN(TestStartUpFaults)
+#include "startup_test.moc"

@@ -1,0 +1,203 @@
+// DistinctWords and PackWords against the obvious way: lower-case the text
+// up to the first 0x1A, collect every run of 'a'..'z', std::sort and
+// std::unique; then pack each word after the one before it.
+#include "wordsort.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "entrylist.h"
+#include "udict.h"
+#include "wordpack.h"
+
+namespace {
+
+std::string LowerBeforeEndOfText(std::string Text) {
+  const std::size_t End = std::min(Text.find('\x1A'), Text.size());
+  for (std::size_t i = 0; i < End; ++i)
+    if (Text[i] >= 'A' && Text[i] <= 'Z') Text[i] = static_cast<char>(Text[i] - 'A' + 'a');
+  return Text;
+}
+
+std::vector<std::string> ReferenceWords(const std::string& Text) {
+  const std::string Lower = LowerBeforeEndOfText(Text);
+  const std::size_t End = std::min(Lower.find('\x1A'), Lower.size());
+  std::vector<std::string> Words;
+  std::string Run;
+  for (std::size_t i = 0; i <= End; ++i) {
+    if (i < End && Lower[i] >= 'a' && Lower[i] <= 'z') {
+      Run += Lower[i];
+    } else if (!Run.empty()) {
+      Words.push_back(Run);
+      Run.clear();
+    }
+  }
+  std::sort(Words.begin(), Words.end());
+  Words.erase(std::unique(Words.begin(), Words.end()), Words.end());
+  return Words;
+}
+
+using TGenerator = std::function<std::string(std::mt19937&)>;
+
+struct TCase {
+  std::string Name;
+  TGenerator Make;
+};
+
+std::string RandomWord(std::mt19937& Random, std::size_t MaxLength, char Last = 'z') {
+  const std::size_t Length = 1 + Random() % MaxLength;
+  std::string Word;
+  for (std::size_t i = 0; i < Length; ++i)
+    Word += static_cast<char>('a' + Random() % static_cast<unsigned>(Last - 'a' + 1));
+  return Word;
+}
+
+// Words joined by separators drawn from Separators.
+std::string Join(std::mt19937& Random, const std::vector<std::string>& Words,
+                 const std::string& Separators) {
+  std::string Text;
+  for (const std::string& Word : Words) {
+    Text += Word;
+    Text += Separators[Random() % Separators.size()];
+  }
+  return Text;
+}
+
+std::string ShortWords(std::mt19937& Random, std::size_t Count, std::size_t MaxLength, char Last) {
+  std::vector<std::string> Words;
+  for (std::size_t i = 0; i < Count; ++i) Words.push_back(RandomWord(Random, MaxLength, Last));
+  return Join(Random, Words, "\n");
+}
+
+// Many words that agree on their first 14 letters or more, so that they tie
+// on the sort key and must be told apart by comparison.
+std::string LongSharedPrefixes(std::mt19937& Random) {
+  std::vector<std::string> Stems;
+  for (int i = 0; i < 20; ++i) Stems.push_back(std::string(14 + Random() % 4, 'a' + i % 3));
+  std::vector<std::string> Words;
+  for (int i = 0; i < 5000; ++i) {
+    std::string Word = Stems[Random() % Stems.size()];
+    Word += RandomWord(Random, 4, 'c').substr(0, Random() % 4);
+    Words.push_back(Word);
+  }
+  return Join(Random, Words, " \r\n");
+}
+
+// Any bytes at all: digits, punctuation, capitals, bytes above 0x7F, NULs.
+std::string AnyBytes(std::mt19937& Random, std::size_t Size) {
+  static const std::string Alphabet =
+      std::string("aAbBcCzZyY09 -'\r\n\t\x80\xC3\xA9\xFF") + std::string(1, '\0') + "{`@[";
+  std::string Text;
+  for (std::size_t i = 0; i < Size; ++i) Text += Alphabet[Random() % Alphabet.size()];
+  return Text;
+}
+
+// A natural-looking list: mostly sorted, capitalised names, possessives.
+std::string WordListLike(std::mt19937& Random) {
+  std::vector<std::string> Words;
+  for (int i = 0; i < 20000; ++i) {
+    std::string Word = RandomWord(Random, 12);
+    if (Random() % 5 == 0) Word[0] = static_cast<char>(Word[0] - 'a' + 'A');
+    if (Random() % 7 == 0) Word += "'s";
+    Words.push_back(Word);
+  }
+  std::sort(Words.begin(), Words.end());
+  return Join(Random, Words, "\n");
+}
+
+// More than one piece of text (the text is cut every 8 MiB or so): sparse
+// words, dense around the cut, so that words run across it.
+std::string SeveralPieces(std::mt19937& Random) {
+  constexpr std::size_t Cut = std::size_t{8} << 20;
+  std::string Text;
+  while (Text.size() < Cut + (std::size_t{1} << 20)) {
+    Text += RandomWord(Random, 9, 'f');
+    const bool NearCut = Text.size() + 65536 > Cut && Text.size() < Cut + 65536;
+    Text += NearCut ? std::string(1 + Random() % 2, ' ') : std::string(100 + Random() % 200, '\n');
+  }
+  return Text;
+}
+
+// One word longer than a piece, with other words around it.
+std::string HugeWord(std::mt19937& Random) {
+  std::string Text = ShortWords(Random, 100, 5, 'z') + " ";
+  Text += std::string(std::size_t{9} << 20, 'q');
+  Text += "\n" + ShortWords(Random, 100, 5, 'z');
+  return Text;
+}
+
+class DistinctWordsTest : public testing::TestWithParam<TCase> {};
+
+TEST_P(DistinctWordsTest, EqualsSortAndUniqueOfTheRuns) {
+  for (unsigned Seed = 1; Seed <= 3; ++Seed) {
+    std::mt19937 Random(Seed);
+    const std::string Text = GetParam().Make(Random);
+    std::string Bytes = Text;
+    const TDistinctWords Found = DistinctWords(Bytes);
+    const std::vector<std::string> Got(Found.begin(), Found.end());
+    EXPECT_EQ(Got.size(), Found.size());
+    EXPECT_EQ(Got, ReferenceWords(Text)) << "seed " << Seed;
+    EXPECT_EQ(Bytes, LowerBeforeEndOfText(Text)) << "seed " << Seed;
+  }
+}
+
+// The entries PackWords makes are those PackEntry makes, word after word.
+TEST_P(DistinctWordsTest, PacksEveryWordAfterTheOneBefore) {
+  std::mt19937 Random(7);
+  const std::string Text = GetParam().Make(Random);
+  std::string Bytes = Text;
+  TEntryList Words;
+  Words.push_back("\x80old");  // replaced
+  PackWords(DistinctWords(Bytes), Bytes, Words);
+  const std::vector<std::string> Expected = ReferenceWords(Text);
+  ASSERT_EQ(Words.size(), Expected.size());
+  std::string Packed, Prev;
+  for (const std::string& Word : Expected) {
+    Packed += PackEntry(Prev, Word, false, false, false);
+    Prev = Word;
+  }
+  EXPECT_EQ(Words.Bytes(), Packed);
+  // Held in the room the entries need (a short string's own buffer aside).
+  const std::size_t Offsets = (Expected.size() + TEntryList::Stride - 1) / TEntryList::Stride;
+  EXPECT_LE(Words.MemoryUsed(),
+            std::max<std::size_t>(Words.Bytes().size(), 15) + Offsets * sizeof(std::uint64_t));
+  for (std::size_t i = 0; i < Expected.size(); i += 997)
+    EXPECT_EQ(Words[i], PackEntry(i ? Expected[i - 1] : "", Expected[i], false, false, false));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, DistinctWordsTest,
+    testing::Values(
+        TCase{"Empty", [](std::mt19937&) { return std::string(); }},
+        TCase{"OnlySeparators", [](std::mt19937&) { return std::string(300, ' ') + "1,2;3\r\n"; }},
+        TCase{"OneLetterWords", [](std::mt19937& R) { return ShortWords(R, 3000, 1, 'z'); }},
+        TCase{"TwoLetterAlphabet", [](std::mt19937& R) { return ShortWords(R, 20000, 20, 'b'); }},
+        TCase{"ShortWordsManyRepeats",
+              [](std::mt19937& R) { return ShortWords(R, 50000, 3, 'e'); }},
+        TCase{"LongWords", [](std::mt19937& R) { return ShortWords(R, 3000, 40, 'z'); }},
+        TCase{"LongSharedPrefixes", LongSharedPrefixes},
+        TCase{"AnyBytes", [](std::mt19937& R) { return AnyBytes(R, 100000); }},
+        TCase{"MixedCaseRepeats",
+              [](std::mt19937&) {
+                return std::string(
+                    "Cat cat CAT cAt\r\ndog DOG\x1A"
+                    "zebra");
+              }},
+        TCase{"EndOfTextFirst",
+              [](std::mt19937&) {
+                return std::string(
+                    "\x1A"
+                    "cat dog");
+              }},
+        TCase{"NoLineEndAtTheEnd", [](std::mt19937&) { return std::string("b a c"); }},
+        TCase{"WordListLike", WordListLike}, TCase{"SeveralPieces", SeveralPieces},
+        TCase{"HugeWord", HugeWord}),
+    [](const testing::TestParamInfo<TCase>& Info) { return Info.param.Name; });
+
+}  // namespace
