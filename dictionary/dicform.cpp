@@ -23,17 +23,22 @@ TDicForm::TDicForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   setAutoFillBackground(true);
   setFont(MsSansSerif(11));
 
-  OpenDialog1 = new QFileDialog(this, "Select a dictionary");
-  OpenDialog1->setObjectName("OpenDialog1");
-  OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-  OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-  OpenDialog1->setDefaultSuffix("dic");
-  OpenDialog1->setNameFilter("Dictionaries (*.dic);;Text files (*.txt);;Any file (*)");
-
   // The boxes centre on the window that owns this form, which is shown.
-  DicUI = std::make_unique<TQtDicUI>(parent, OpenDialog1);
+  DicUI = std::make_unique<TQtDicUI>(parent, [this] { return OpenDialog(); });
   PreviousUI = MainDic.UI;
   MainDic.UI = DicUI.get();
+}
+
+QFileDialog* TDicForm::OpenDialog() {
+  if (!OpenDialog1) {
+    OpenDialog1 = new QFileDialog(this, "Select a dictionary");
+    OpenDialog1->setObjectName("OpenDialog1");
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+    OpenDialog1->setDefaultSuffix("dic");
+    OpenDialog1->setNameFilter("Dictionaries (*.dic);;Text files (*.txt);;Any file (*)");
+  }
+  return OpenDialog1;
 }
 
 TDicForm::~TDicForm() {

@@ -22,7 +22,11 @@ class TDicForm : public QWidget {
   // "Save ...?" question is answered Cancel.
   void FormCloseQuery(bool& CanClose);
 
-  QFileDialog* OpenDialog1 = nullptr;  // owned by the form
+  // The open-file dialog, made on first use: a file dialog reads and, when
+  // destroyed, writes the toolkit's settings, which a game that never asks
+  // for a file should not do.
+  QFileDialog* OpenDialog();
+  QFileDialog* OpenDialog1 = nullptr;  // owned by the form; null until first use
 
  protected:
   void closeEvent(QCloseEvent* Event) override;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -76,18 +77,21 @@ std::string ReadWholeFile(const std::string& FileName) {
   // A pipe or a device could block or never end.
   if (!S_ISREG(St.st_mode)) throw EFileError("Cannot read " + FileName + ": not a regular file");
 
-  std::string Bytes;
-  if (St.st_size > 0) Bytes.reserve(static_cast<std::size_t>(St.st_size));
-  char Chunk[1 << 16];
+  // Read straight into the result; one spare byte lets the read that finds
+  // the end do so without growing it. A file that grows meanwhile is read on.
+  std::string Bytes(static_cast<std::size_t>(std::max<off_t>(St.st_size, 0)) + 1, '\0');
+  std::size_t Done = 0;
   for (;;) {
-    const ssize_t Got = ::read(Fd, Chunk, sizeof Chunk);
+    if (Done == Bytes.size()) Bytes.resize(Bytes.size() + (1 << 16));
+    const ssize_t Got = ::read(Fd, Bytes.data() + Done, Bytes.size() - Done);
     if (Got == 0) break;
     if (Got < 0) {
       if (errno == EINTR) continue;
       Fail("Cannot read", FileName, errno);
     }
-    Bytes.append(Chunk, static_cast<std::size_t>(Got));
+    Done += static_cast<std::size_t>(Got);
   }
+  Bytes.resize(Done);
   return Bytes;
 }
 

@@ -1,5 +1,7 @@
 #include "qtdicui.h"
 
+#include <utility>
+
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -15,8 +17,8 @@ QString ToQString(const std::string& Text) { return QString::fromStdString(Text)
 
 }  // namespace
 
-TQtDicUI::TQtDicUI(QWidget* Parent_, QFileDialog* OpenDialog_)
-    : Parent(Parent_), OpenDialog(OpenDialog_) {}
+TQtDicUI::TQtDicUI(QWidget* Parent_, std::function<QFileDialog*()> OpenDialog_)
+    : Parent(Parent_), OpenDialog(std::move(OpenDialog_)) {}
 
 void TQtDicUI::ShowMessage(const std::string& Text) {
   QMessageBox::information(Parent, BoxTitle(), ToQString(Text));
@@ -44,8 +46,9 @@ TAnswer TQtDicUI::AskYesNoCancel(const std::string& Text) {
 }
 
 std::string TQtDicUI::ChooseFile() {
-  if (!OpenDialog || OpenDialog->exec() != QDialog::Accepted) return {};
-  const QStringList Files = OpenDialog->selectedFiles();
+  QFileDialog* Dialog = OpenDialog ? OpenDialog() : nullptr;
+  if (!Dialog || Dialog->exec() != QDialog::Accepted) return {};
+  const QStringList Files = Dialog->selectedFiles();
   if (Files.isEmpty()) return {};
   return QFile::encodeName(Files.first()).toStdString();
 }

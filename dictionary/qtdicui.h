@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPointer>
+#include <functional>
 #include <string>
 
 #include "udict.h"
@@ -14,8 +15,10 @@ class QWidget;
 class TQtDicUI : public TDicUI {
  public:
   // Parent: the widget the boxes are centred on (may be null). OpenDialog:
-  // the dialog ChooseFile runs (may be null: no file is chosen).
-  explicit TQtDicUI(QWidget* Parent = nullptr, QFileDialog* OpenDialog = nullptr);
+  // gives the dialog ChooseFile runs, made when first needed (may be empty or
+  // give null: no file is chosen).
+  explicit TQtDicUI(QWidget* Parent = nullptr,
+                    std::function<QFileDialog*()> OpenDialog = nullptr);
 
   void ShowMessage(const std::string& Text) override;
   bool ConfirmYesNo(const std::string& Text) override;
@@ -26,5 +29,5 @@ class TQtDicUI : public TDicUI {
 
  private:
   QPointer<QWidget> Parent;
-  QPointer<QFileDialog> OpenDialog;
+  std::function<QFileDialog*()> OpenDialog;
 };

@@ -147,9 +147,11 @@ class TestDicForm : public QObject {
     QCOMPARE(Form->font().pixelSize(), 11);
     QCOMPARE(Form->font().styleHint(), QFont::SansSerif);
 
-    auto* Dialog = Form->findChild<QFileDialog*>("OpenDialog1");
-    QVERIFY(Dialog);
-    QCOMPARE(Dialog, Form->OpenDialog1);
+    // No file dialog until one is needed: it would write settings at exit.
+    QVERIFY(!Form->findChild<QFileDialog*>());
+    QFileDialog* Dialog = Form->OpenDialog();
+    QCOMPARE(Form->findChild<QFileDialog*>("OpenDialog1"), Dialog);
+    QCOMPARE(Form->OpenDialog(), Dialog);
     QCOMPARE(Dialog->windowTitle(), QString("Select a dictionary"));
     QCOMPARE(Dialog->defaultSuffix(), QString("dic"));
     QCOMPARE(Dialog->nameFilters(),
