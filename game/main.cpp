@@ -5,12 +5,8 @@
 #include <QEvent>
 #include <QTimer>
 #include <cstdio>
-#include <memory>
 
-#include "dicform.h"
-#include "form1.h"
-#include "getworddlg.h"
-#include "humanscoredlg.h"
+#include "startup.h"
 #include "udict.h"
 
 namespace {
@@ -42,24 +38,11 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("hangman");
   QApplication::setDesktopFileName("hangman");
 
-  auto MainForm = std::make_unique<TForm1>();
-  Form1 = MainForm.get();
-  auto WordDialog = std::make_unique<TGetWordDlg>();
-  GetWordDlg = WordDialog.get();
-  auto DictionaryForm = std::make_unique<TDicForm>();
-  DicForm = DictionaryForm.get();
-  auto ScoreDialog = std::make_unique<THumanScoreDlg>();
-  HumanScoreDlg = ScoreDialog.get();
+  TWindows Windows;
 
   TQuitWhenPainted Quitter;
-  if (qEnvironmentVariableIsSet("HANGMAN_EXIT_WHEN_SHOWN")) MainForm->installEventFilter(&Quitter);
-  MainForm->showMaximized();
-  const int Result = QApplication::exec();
-
-  // The globals must not outlive the objects, destroyed in reverse order.
-  HumanScoreDlg = nullptr;
-  DicForm = nullptr;
-  GetWordDlg = nullptr;
-  Form1 = nullptr;
-  return Result;
+  if (qEnvironmentVariableIsSet("HANGMAN_EXIT_WHEN_SHOWN"))
+    Windows.MainForm->installEventFilter(&Quitter);
+  Windows.MainForm->showMaximized();
+  return QApplication::exec();
 }

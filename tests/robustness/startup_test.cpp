@@ -23,10 +23,7 @@
 #include <memory>
 
 #include "beep.h"
-#include "dicform.h"
-#include "form1.h"
-#include "getworddlg.h"
-#include "humanscoredlg.h"
+#include "startup.h"
 #include "udict.h"
 
 namespace {
@@ -141,19 +138,18 @@ void TestStartUpFaults::startUp() {
   if (Kind == "huge-empty") WriteWords(Huge(false));
   if (Kind == "huge-words") WriteWords(Huge(true));
 
-  // The start-up: the main window, which loads the words, then the dialogs
-  // and the dictionary form.
+  // The start-up: the main window, which loads the words, then the hidden
+  // secret-word dialog, dictionary form and letter-placement dialog.
   TBoxReader Reader;
-  auto MainForm = std::make_unique<TForm1>();
-  Form1 = MainForm.get();
-  auto WordDialog = std::make_unique<TGetWordDlg>();
-  GetWordDlg = WordDialog.get();
-  auto DictionaryForm = std::make_unique<TDicForm>();
-  DicForm = DictionaryForm.get();
-  auto ScoreDialog = std::make_unique<THumanScoreDlg>();
-  HumanScoreDlg = ScoreDialog.get();
+  TWindows Windows;
+  TForm1* MainForm = Windows.MainForm.get();
+  QCOMPARE(Form1, MainForm);
+  QCOMPARE(GetWordDlg, Windows.WordDialog.get());
+  QCOMPARE(DicForm, Windows.DictionaryForm.get());
+  QCOMPARE(HumanScoreDlg, Windows.ScoreDialog.get());
   MainForm->show();
-  QVERIFY(QTest::qWaitForWindowExposed(MainForm.get()));
+  QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+  QVERIFY(GetWordDlg->isHidden() && DicForm->isHidden() && HumanScoreDlg->isHidden());
 
   if (LoadMessage.isEmpty()) {
     QCOMPARE(Reader.Boxes.size(), 0);

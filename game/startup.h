@@ -1,0 +1,44 @@
+// The program's windows, made in the start-up order: the main window (which
+// loads the words), then the hidden secret-word dialog, dictionary form and
+// letter-placement dialog. The globals point at each while it lives. Only
+// the program's start-up, and tests of it, know all of these units.
+#pragma once
+
+#include <memory>
+
+#include "dicform.h"
+#include "form1.h"
+#include "getworddlg.h"
+#include "humanscoredlg.h"
+
+struct TWindows {
+  TWindows()
+      : MainForm(Make(Form1)),
+        WordDialog(Make(GetWordDlg)),
+        DictionaryForm(Make(DicForm)),
+        ScoreDialog(Make(HumanScoreDlg)) {}
+
+  // The globals must not outlive the windows, destroyed in reverse order.
+  ~TWindows() {
+    HumanScoreDlg = nullptr;
+    DicForm = nullptr;
+    GetWordDlg = nullptr;
+    Form1 = nullptr;
+  }
+
+  TWindows(const TWindows&) = delete;
+  TWindows& operator=(const TWindows&) = delete;
+
+  std::unique_ptr<TForm1> MainForm;
+  std::unique_ptr<TGetWordDlg> WordDialog;
+  std::unique_ptr<TDicForm> DictionaryForm;
+  std::unique_ptr<THumanScoreDlg> ScoreDialog;
+
+ private:
+  template <class TWindow>
+  static std::unique_ptr<TWindow> Make(TWindow*& Global) {
+    auto Window = std::make_unique<TWindow>();
+    Global = Window.get();
+    return Window;
+  }
+};
