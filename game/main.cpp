@@ -36,6 +36,7 @@ class TQuitWhenPainted : public QObject {
 int main(int argc, char* argv[]) {
   QApplication App(argc, argv);
   QApplication::setApplicationName("hangman");
+  QApplication::setApplicationDisplayName("Hangman");
   QApplication::setDesktopFileName("hangman");
 
   TWindows Windows;
