@@ -35,8 +35,9 @@ class TQuitWhenPainted : public QObject {
 
 int main(int argc, char* argv[]) {
   QApplication App(argc, argv);
-  QApplication::setApplicationName("hangman");
-  QApplication::setApplicationDisplayName("Hangman");
+  // The name message boxes carry as their title. A display name set apart
+  // from it would be appended to every window's title, captions included.
+  QApplication::setApplicationName("Hangman");
   QApplication::setDesktopFileName("hangman");
 
   TWindows Windows;
