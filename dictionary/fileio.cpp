@@ -97,6 +97,9 @@ std::string ReadWholeFile(const std::string& FileName) {
 
 void ReplaceFile(const std::string& FileName, std::string_view Bytes) {
   const std::string Target = ReplacedPath(FileName);
+  // Renaming only needs the folder's permission; a file that may not be
+  // written stays as it is, as it would with a plain write.
+  if (::access(Target.c_str(), W_OK) != 0 && errno != ENOENT) Fail("Cannot write", FileName, errno);
   TTempFile Temp;
   // The name is cut short so that the temporary name fits where the file's fits.
   std::string Template = FolderOf(Target) + "/." + BaseNameOf(Target).substr(0, 200) + ".XXXXXX";

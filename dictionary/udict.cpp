@@ -3,6 +3,7 @@
 #include "udict.h"
 
 #include <algorithm>
+#include <limits>
 #include <iostream>
 
 TDic MainDic;
@@ -93,7 +94,10 @@ void TDic::BuildIndex() {
     const std::string_view Entry = Words.EntryAt(Offset);
     Offset += Entry.size();
     const int Shared = static_cast<unsigned char>(Entry[0]) & CountMask;
-    MaxWordLen = std::max(MaxWordLen, Shared + static_cast<int>(Entry.size()) - 1);
+    // Counted in size_t: a word of 2^31 letters or more must not wrap.
+    const std::size_t Length = static_cast<std::size_t>(Shared) + Entry.size() - 1;
+    if (Length > static_cast<std::size_t>(MaxWordLen))
+      MaxWordLen = static_cast<int>(std::min<std::size_t>(Length, std::numeric_limits<int>::max()));
     // Entries outside the letters (pushed by hand) leave the block as it is.
     if (Shared == 0 && Entry.size() > 1 && IsLetter(Entry[1])) Cur = Entry[1];
     if (Cur > Last) {

@@ -308,18 +308,41 @@ std::size_t PieceEnd(const char* Text, std::size_t Begin, std::size_t End) {
   return Cut;
 }
 
+// Merges sorted runs of distinct words into one. A new run is merged with the
+// one below it while that one is at most twice its size, so the runs kept are
+// ever smaller by half and each word takes part in a logarithmic number of
+// merges: a file of many pieces stays n log n, where merging every piece into
+// the words found so far would be quadratic.
 template <class T, class TLess>
-void MergeInto(std::vector<T>& Words, std::vector<T>&& Piece, TLess Less) {
-  if (Words.empty()) {
-    Words.swap(Piece);
-    return;
+class TRunMerger {
+ public:
+  explicit TRunMerger(TLess Less_) : Less(Less_) {}
+
+  void Add(std::vector<T>&& Run) {
+    Runs.push_back(std::move(Run));
+    while (Runs.size() >= 2 && Runs[Runs.size() - 2].size() <= 2 * Runs.back().size()) MergeTop();
   }
-  std::vector<T> Merged;
-  Merged.reserve(Words.size() + Piece.size());
-  std::set_union(Words.begin(), Words.end(), Piece.begin(), Piece.end(), std::back_inserter(Merged),
-                 Less);
-  Words.swap(Merged);
-}
+
+  std::vector<T> Finish() {
+    while (Runs.size() >= 2) MergeTop();
+    return Runs.empty() ? std::vector<T>() : std::move(Runs.back());
+  }
+
+ private:
+  void MergeTop() {
+    std::vector<T> Top = std::move(Runs.back());
+    Runs.pop_back();
+    std::vector<T>& Below = Runs.back();
+    std::vector<T> Merged;
+    Merged.reserve(Below.size() + Top.size());
+    std::set_union(Below.begin(), Below.end(), Top.begin(), Top.end(), std::back_inserter(Merged),
+                   Less);
+    Below.swap(Merged);
+  }
+
+  TLess Less;
+  std::vector<std::vector<T>> Runs;
+};
 
 }  // namespace
 
@@ -333,15 +356,19 @@ TDistinctWords DistinctWords(std::string& Bytes) {
       return std::string_view(Text + a.Offset, a.Length) <
              std::string_view(Text + b.Offset, b.Length);
     };
+    TRunMerger<TPlace, decltype(Less)> Merger(Less);
     for (std::size_t Begin = 0, Cut; Begin < End; Begin = Cut) {
       Cut = PieceEnd(Text, Begin, End);
-      MergeInto(Result.Places, PieceWords(Text, Begin, Cut), Less);
+      Merger.Add(PieceWords(Text, Begin, Cut));
     }
+    Result.Places = Merger.Finish();
   } else {
+    TRunMerger<std::string_view, std::less<>> Merger{std::less<>()};
     for (std::size_t Begin = 0, Cut; Begin < End; Begin = Cut) {
       Cut = PieceEnd(Text, Begin, End);
-      MergeInto(Result.Views, PieceViews(Text, Begin, Cut), std::less<>());
+      Merger.Add(PieceViews(Text, Begin, Cut));
     }
+    Result.Views = Merger.Finish();
   }
   return Result;
 }

@@ -210,6 +210,14 @@ const TSaveCase SaveCases[] = {
        return Folder + "/words" + Ext;
      },
      EACCES, true},
+    {"ReadOnlyFile",
+     [](const TTempDir& Dir, const std::string& Ext) {
+       const std::string Path = Dir / ("words" + Ext);
+       WriteFile(Path, "old words\r\n");
+       robust::fs::permissions(Path, robust::fs::perms::owner_read);
+       return Path;
+     },
+     EACCES, true},
 };
 
 // Both forms: packed, and expanded for names ending in ".ext".

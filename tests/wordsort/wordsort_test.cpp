@@ -124,6 +124,22 @@ std::string SeveralPieces(std::mt19937& Random) {
   return Text;
 }
 
+// Many pieces whose words repeat from piece to piece, so that the pieces'
+// sorted words are merged several levels deep and repeats across them drop.
+std::string ManyPieces(std::mt19937& Random) {
+  std::vector<std::string> Pool;
+  for (int i = 0; i < 3000; ++i) Pool.push_back(RandomWord(Random, 8));
+  constexpr std::size_t Size = std::size_t{5} * (std::size_t{8} << 20) + 4096;
+  std::string Text;
+  Text.reserve(Size + 1024);
+  while (Text.size() < Size) {
+    Text += Pool[Random() % Pool.size()];
+    if (Random() % 8 == 0) Text += RandomWord(Random, 10);  // a word of this piece only
+    Text.append(400 + Random() % 400, '\n');
+  }
+  return Text;
+}
+
 // One word longer than a piece, with other words around it.
 std::string HugeWord(std::mt19937& Random) {
   std::string Text = ShortWords(Random, 100, 5, 'z') + " ";
@@ -197,6 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
               }},
         TCase{"NoLineEndAtTheEnd", [](std::mt19937&) { return std::string("b a c"); }},
         TCase{"WordListLike", WordListLike}, TCase{"SeveralPieces", SeveralPieces},
+        TCase{"ManyPieces", ManyPieces},
         TCase{"HugeWord", HugeWord}),
     [](const testing::TestParamInfo<TCase>& Info) { return Info.param.Name; });
 
