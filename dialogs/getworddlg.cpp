@@ -9,8 +9,8 @@
 #include <QValidator>
 #include <string>
 
-#include "dialogframe.h"
 #include "designfont.h"
+#include "dialogframe.h"
 #include "form1.h"
 #include "udict.h"
 

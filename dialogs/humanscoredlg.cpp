@@ -9,8 +9,8 @@
 #include <QShowEvent>
 #include <algorithm>
 
-#include "dialogframe.h"
 #include "designfont.h"
+#include "dialogframe.h"
 
 THumanScoreDlg* HumanScoreDlg = nullptr;
 

@@ -16,9 +16,7 @@ std::size_t EntryLength(const char* p, const char* end) {
 
 }  // namespace
 
-std::string_view TEntryList::operator[](std::size_t i) const {
-  return EntryAt(OffsetOf(i));
-}
+std::string_view TEntryList::operator[](std::size_t i) const { return EntryAt(OffsetOf(i)); }
 
 std::size_t TEntryList::OffsetOf(std::size_t i) const {
   if (i >= Count) return Data.size();

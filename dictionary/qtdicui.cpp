@@ -1,13 +1,12 @@
 #include "qtdicui.h"
 
-#include <utility>
-
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 namespace {
 

@@ -17,8 +17,7 @@ class TQtDicUI : public TDicUI {
   // Parent: the widget the boxes are centred on (may be null). OpenDialog:
   // gives the dialog ChooseFile runs, made when first needed (may be empty or
   // give null: no file is chosen).
-  explicit TQtDicUI(QWidget* Parent = nullptr,
-                    std::function<QFileDialog*()> OpenDialog = nullptr);
+  explicit TQtDicUI(QWidget* Parent = nullptr, std::function<QFileDialog*()> OpenDialog = nullptr);
 
   void ShowMessage(const std::string& Text) override;
   bool ConfirmYesNo(const std::string& Text) override;

@@ -3,8 +3,8 @@
 #include "udict.h"
 
 #include <algorithm>
-#include <limits>
 #include <iostream>
+#include <limits>
 
 TDic MainDic;
 
@@ -28,8 +28,8 @@ void ReadFlags(unsigned char Head, bool& Flag40, bool& Flag20, bool& Flag10) {
 }
 
 // Rebuilds into Word the word of Entry after PrevWord, reusing Word's storage.
-void UnpackInto(std::string_view PrevWord, std::string_view Entry, std::string& Word,
-                bool& Flag40, bool& Flag20, bool& Flag10) {
+void UnpackInto(std::string_view PrevWord, std::string_view Entry, std::string& Word, bool& Flag40,
+                bool& Flag20, bool& Flag10) {
   Word.clear();
   if (Entry.empty()) {
     Flag40 = Flag20 = Flag10 = false;

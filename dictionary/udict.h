@@ -77,15 +77,15 @@ class TDic {
   // Bytes held in memory for the entries and their index.
   std::size_t MemoryUsed() const { return Words.MemoryUsed(); }
 
-  TEntryList Words;                   // the packed entries, in word order
+  TEntryList Words;                    // the packed entries, in word order
   std::vector<std::string> Selection;  // words gathered by SelectRange
-  std::array<int, 27> LetterStart{};  // slot c - 'a'; slot 26 is the end
+  std::array<int, 27> LetterStart{};   // slot c - 'a'; slot 26 is the end
   char FirstLetter = 'a';
   char LastLetter = 'z';
   std::uint8_t MinLen = 0;
   std::uint8_t MaxLen = 0;
   std::array<std::uint8_t, 4> SavedRange{};  // FirstLetter, MinLen, LastLetter, MaxLen
-  int Position = -1;  // index in Words of the entry last unpacked
+  int Position = -1;                         // index in Words of the entry last unpacked
   std::string CurWord;
   std::string PrevWord;
   int MaxWordLen = 0;

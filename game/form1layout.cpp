@@ -13,8 +13,8 @@
 #include <QTextLayout>
 #include <algorithm>
 
-#include "designfont.h"
 #include "colours.h"
+#include "designfont.h"
 #include "form1.h"
 #include "image.h"
 
