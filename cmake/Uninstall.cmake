@@ -2,7 +2,10 @@
 # Removes what the last install from a build folder put in place: every file
 # and link of its manifest, then the folders that install made, once empty.
 #
-#   cmake -DBUILD_DIR=<build folder> -P cmake/Uninstall.cmake
+#   [DESTDIR=<stage>] cmake -DBUILD_DIR=<build folder> -P cmake/Uninstall.cmake
+#
+# The manifest names the files without DESTDIR, so a staged install is
+# uninstalled with the same DESTDIR.
 if(NOT DEFINED BUILD_DIR)
   message(FATAL_ERROR "Uninstall.cmake: BUILD_DIR is not set")
 endif()
@@ -15,6 +18,7 @@ endif()
 
 file(STRINGS ${Manifest} Files)
 foreach(File IN LISTS Files)
+  set(File "$ENV{DESTDIR}${File}")
   if(EXISTS "${File}" OR IS_SYMLINK "${File}")
     message(STATUS "Removing: ${File}")
     file(REMOVE "${File}")
