@@ -1,6 +1,6 @@
 # The front doors. Each installs what its job needs (scripts/deps.sh) and
-# configures its own build folder; CMAKE_ARGS apply on every call, also to a
-# folder configured before.
+# configures its build folder again on every call, so that CMAKE_ARGS apply
+# also to a folder configured before, and what deps.sh just installed is found.
 BUILD     ?= build
 RELDIR    ?= build-release
 BENCHDIR  ?= build-bench
@@ -13,12 +13,8 @@ CMAKE_ARGS ?=
 FUZZ_SECONDS ?= 60
 JOBS      ?= $(shell nproc)
 
-# Configures folder $(1) with the arguments $(2) when it is new or CMAKE_ARGS
-# are given; otherwise leaves its cache as it is.
-configure_in = @if [ ! -f $(1)/build.ninja ] || [ -n "$(strip $(CMAKE_ARGS))" ]; then \
-	  echo "cmake -S . -B $(1) $(2) $(CMAKE_ARGS)"; \
-	  cmake -S . -B $(1) -G Ninja $(2) $(CMAKE_ARGS); \
-	fi
+# Configures folder $(1) with the arguments $(2), then CMAKE_ARGS.
+configure_in = cmake -S . -B $(1) -G Ninja $(2) $(CMAKE_ARGS)
 
 .PHONY: all configure build run test test-san bench fuzz deb install uninstall clean
 
