@@ -6,28 +6,6 @@
 #include <cstdint>
 #include <string_view>
 
-const char* const UsageText =
-    "Usage: hangman-dict COMMAND ARGUMENTS...\n"
-    "Makes and inspects the word lists of the Hangman game.\n"
-    "\n"
-    "  convert IN OUT [--force]\n"
-    "      Load IN (plain text or packed) and save it as OUT: packed, or one\n"
-    "      word a line when OUT ends in .ext.\n"
-    "  lookup FILE WORD...\n"
-    "      Print 'WORD: found' (with its flags) or 'WORD: not found'.\n"
-    "  list FILE [--letters FIRST-LAST] [--lengths MIN-MAX]\n"
-    "      Print the words beginning with FIRST to LAST (default a-z) whose\n"
-    "      length is MIN to MAX (default 1-255; 255 also admits longer words).\n"
-    "  flag IN OUT [--set F]... [--clear F]... [--force] WORD...\n"
-    "      Save IN as the packed OUT with the flag F (40, 20 or 10) of each\n"
-    "      WORD set or cleared. Every WORD must be in IN.\n"
-    "  stats FILE\n"
-    "      Print the number of words, the longest word, the words per first\n"
-    "      letter and the bytes the list takes in memory.\n"
-    "\n"
-    "An existing OUT is replaced only with --force.\n"
-    "Exit status: 0 success, 1 a word not found, 2 a usage or file error.\n";
-
 namespace {
 
 struct TCommandRule {
@@ -38,12 +16,13 @@ struct TCommandRule {
 };
 
 constexpr std::size_t Unlimited = SIZE_MAX;
-constexpr std::array<TCommandRule, 5> Rules{{
+constexpr std::array<TCommandRule, 6> Rules{{
     {"convert", 2, 2, "--force"},
     {"lookup", 2, Unlimited, ""},
     {"list", 1, 1, "--letters --lengths"},
     {"flag", 3, Unlimited, "--set --clear --force"},
     {"stats", 1, 1, ""},
+    {"help", 0, 1, ""},
 }};
 
 bool TakesValue(std::string_view Option) { return Option != "--force"; }
@@ -108,25 +87,42 @@ void ApplyOption(TCommandLine& Line, const std::string& Option, const std::strin
   }
 }
 
+const TCommandRule* FindRule(std::string_view Name) {
+  const auto Rule = std::find_if(Rules.begin(), Rules.end(),
+                                 [&](const TCommandRule& R) { return R.Name == Name; });
+  return Rule == Rules.end() ? nullptr : &*Rule;
+}
+
 }  // namespace
 
 TCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
   TCommandLine Line;
-  if (std::find_if(Args.begin(), Args.end(), [](const std::string& Arg) {
+  const auto EndOfOptions = std::find(Args.begin(), Args.end(), "--");
+  if (std::find(Args.begin(), EndOfOptions, "--version") != EndOfOptions) {
+    Line.Version = true;
+    return Line;
+  }
+  if (std::find_if(Args.begin(), EndOfOptions, [](const std::string& Arg) {
         return Arg == "--help" || Arg == "-h";
-      }) != Args.end()) {
+      }) != EndOfOptions) {
+    // After a command, its own usage.
     Line.Help = true;
+    if (!Args.empty() && FindRule(Args[0]) && Args[0] != "help") Line.HelpTopic = Args[0];
     return Line;
   }
   if (Args.empty()) throw EUsageError("no command given");
   Line.Command = Args[0];
-  const auto Rule = std::find_if(Rules.begin(), Rules.end(),
-                                 [&](const TCommandRule& R) { return R.Name == Line.Command; });
-  if (Rule == Rules.end()) throw EUsageError("unknown command '" + Line.Command + "'");
+  const TCommandRule* Rule = FindRule(Line.Command);
+  if (!Rule) throw EUsageError("unknown command '" + Line.Command + "'");
 
+  bool OptionsEnded = false;
   for (std::size_t i = 1; i < Args.size(); ++i) {
     const std::string& Arg = Args[i];
-    if (Arg.size() < 2 || Arg[0] != '-') {
+    if (Arg == "--" && !OptionsEnded) {
+      OptionsEnded = true;
+      continue;
+    }
+    if (OptionsEnded || Arg.size() < 2 || Arg[0] != '-') {
       Line.Operands.push_back(Arg);
       continue;
     }
@@ -152,5 +148,13 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
   if (Line.SetFlags & Line.ClearFlags) throw EUsageError("flag: a flag both set and cleared");
   if (Line.Command == "flag" && (Line.SetFlags | Line.ClearFlags) == 0)
     throw EUsageError("flag: nothing to change; give --set or --clear");
+  if (Line.Command == "help") {
+    Line.Help = true;
+    if (Count == 1) {
+      Line.HelpTopic = Line.Operands[0];
+      if (!FindRule(Line.HelpTopic))
+        throw EUsageError("help: unknown command '" + Line.HelpTopic + "'");
+    }
+  }
   return Line;
 }

@@ -14,7 +14,11 @@ class EUsageError : public std::runtime_error {
 };
 
 struct TCommandLine {
-  bool Help = false;  // --help anywhere: print the usage and do nothing else
+  // --help or -h before "--", or the help command: print the usage (of
+  // HelpTopic alone, when it names a command) and do nothing else.
+  bool Help = false;
+  std::string HelpTopic;
+  bool Version = false;  // --version before "--": print the version only
   std::string Command;
   std::vector<std::string> Operands;  // files first, then words
   bool Force = false;
@@ -28,7 +32,6 @@ struct TCommandLine {
 };
 
 // Throws EUsageError for an unknown command or option, a bad option value,
-// or the wrong number of operands.
+// or the wrong number of operands. "--" ends the options: every argument
+// after it is an operand.
 TCommandLine ParseCommandLine(const std::vector<std::string>& Args);
-
-extern const char* const UsageText;

@@ -1,5 +1,9 @@
 // hangman-dict: makes and inspects the Hangman game's word lists from the
 // command line. The commands are in commands.cpp, the parsing in cmdline.cpp.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -7,20 +11,43 @@
 
 #include "cmdline.h"
 #include "commands.h"
+#include "outbuf.h"
+#include "usage.h"
 
-int main(int argc, char** argv) {
-  std::ios::sync_with_stdio(false);
+namespace {
+
+int Run(const std::vector<std::string>& Args, std::ostream& Out) {
   try {
-    const TCommandLine Line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    if (Line.Help) {
-      std::cout << UsageText;
+    const TCommandLine Line = ParseCommandLine(Args);
+    if (Line.Version) {
+      Out << VersionText();
       return ExitSuccess;
     }
-    return RunCommand(Line, std::cout, std::cerr);
+    if (Line.Help) {
+      Out << UsageText(Line.HelpTopic);
+      return ExitSuccess;
+    }
+    return RunCommand(Line, Out, std::cerr);
   } catch (const EUsageError& Error) {
     std::cerr << "hangman-dict: " << Error.what() << " (see hangman-dict --help)\n";
   } catch (const std::exception& Error) {  // EFileError names the file and the reason
     std::cerr << "hangman-dict: " << Error.what() << '\n';
   }
+  return ExitError;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  TFdOutBuf OutBuf(STDOUT_FILENO);
+  std::ostream Out(&OutBuf);
+  const int Status = Run(std::vector<std::string>(argv + 1, argv + argc), Out);
+  Out.flush();
+  if (OutBuf.Error() == 0) return Status;
+  // A reader that quit early (SIGPIPE ignored, or we would not be here) is no
+  // news to anyone; any other failure is. Neither counts as success.
+  if (OutBuf.Error() != EPIPE)
+    std::cerr << "hangman-dict: write error: " << std::strerror(OutBuf.Error()) << '\n';
   return ExitError;
 }

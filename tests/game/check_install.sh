@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, as `make install PREFIX=...`
-# does, and checks the layout: the executable and its words in lib/hangman,
-# bin/hangman a relative link to it, a valid menu entry and the icon. Then
-# once more staged under DESTDIR, as a package build does.
+# does, and checks the layout: the stripped executable and its words in
+# lib/hangman, bin/hangman a relative link to it, hangman-dict, a valid menu
+# entry, the icons, the AppStream entry, the completion and (when scdoc
+# built them) the manual pages. Then uninstalls and finds the prefix as it
+# was. Then once more staged under DESTDIR, as a package build does.
 #
-#   check_install.sh <cmake> <build dir> <excluded-words.txt>
+#   check_install.sh <cmake> <build dir> <excluded-words.txt> <man|noman>
 set -euo pipefail
 cmake=$1
 build=$2
 excluded=$3
+man=$4
+uninstall=$(dirname "$0")/../../cmake/Uninstall.cmake
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -21,14 +25,21 @@ check_layout() {  # <root of the installed tree> <prefix as installed>
   local root=$1 prefix=$2
   local app=$root$prefix/lib/hangman/hangman
   local link=$root$prefix/bin/hangman
+  local tool=$root$prefix/bin/hangman-dict
   local words=$root$prefix/lib/hangman/HangmanWords.txt
-  local desktop=$root$prefix/share/applications/hangman.desktop
-  local icon=$root$prefix/share/icons/hicolor/scalable/apps/hangman.svg
+  local share=$root$prefix/share
+  local desktop=$share/applications/hangman.desktop
+  local icon=$share/icons/hicolor/scalable/apps/hangman.svg
+  local png=$share/icons/hicolor/48x48/apps/hangman.png
 
   [ -f "$app" ] && [ ! -L "$app" ] && [ -x "$app" ] || fail "no executable at $app"
   [ -L "$link" ] || fail "$link is not a link"
   case $(readlink "$link") in /*) fail "$link points to an absolute path" ;; esac
   [ "$(readlink -f "$link")" = "$(readlink -f "$app")" ] || fail "$link does not lead to $app"
+  [ -f "$tool" ] && [ -x "$tool" ] || fail "no hangman-dict at $tool"
+  for binary in "$app" "$tool"; do
+    if readelf -S "$binary" | grep -q '\.debug_info'; then fail "$binary is not stripped"; fi
+  done
 
   [ -s "$words" ] || fail "no HangmanWords.txt beside the executable"
   if grep -qvE '^[a-z]{3,10}$' "$words"; then
@@ -42,11 +53,37 @@ check_layout() {  # <root of the installed tree> <prefix as installed>
   grep -qx 'Exec=hangman' "$desktop" || fail "the menu entry does not run hangman"
   grep -qx 'Icon=hangman' "$desktop" || fail "the menu entry does not name the icon"
   grep -q '<svg' "$icon" || fail "no SVG icon at $icon"
+  # A PNG signature, then the IHDR chunk's width and height: 48 and 48.
+  [ "$(od -An -tx1 -j0 -N8 "$png" | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$png is not a PNG"
+  [ "$(od -An -tx1 -j16 -N8 "$png" | tr -d ' \n')" = 0000003000000030 ] || fail "$png is not 48x48"
+  grep -q '<id>hangman</id>' "$share/metainfo/hangman.metainfo.xml" || fail "no AppStream entry"
+  grep -q 'complete .*hangman-dict' "$share/bash-completion/completions/hangman-dict" ||
+    fail "no completion for hangman-dict"
+  if [ "$man" = man ]; then
+    [ -s "$share/man/man6/hangman.6" ] || fail "no hangman(6)"
+    [ -s "$share/man/man1/hangman-dict.1" ] || fail "no hangman-dict(1)"
+  fi
 }
 
-"$cmake" --install "$build" --prefix "$work/prefix" >/dev/null
-check_layout "" "$work/prefix"
+# Every path under a folder, with the link targets, one a line.
+snapshot() { (cd "$1" && find . -printf '%p %y %l\n' | sort); }
 
-DESTDIR=$work/stage "$cmake" --install "$build" --prefix /usr >/dev/null
+# The prefix holds someone else's files and an empty folder of its own; the
+# install and the uninstall must leave them exactly as they are.
+prefix=$work/prefix
+mkdir -p "$prefix/share/applications" "$prefix/share/man/man1" "$prefix/bin"
+echo other >"$prefix/share/applications/other.desktop"
+echo other >"$prefix/bin/other"
+before=$(snapshot "$prefix")
+
+"$cmake" --install "$build" --strip --prefix "$prefix" >/dev/null
+check_layout "" "$prefix"
+"$cmake" -DBUILD_DIR="$build" -P "$uninstall" >/dev/null
+after=$(snapshot "$prefix")
+[ "$before" = "$after" ] || fail "uninstalling left the prefix changed: $(diff <(echo "$before") <(echo "$after") || true)"
+
+DESTDIR=$work/stage "$cmake" --install "$build" --strip --prefix /usr >/dev/null
 check_layout "$work/stage" /usr
-echo "installed layout is complete"
+DESTDIR=$work/stage "$cmake" -DBUILD_DIR="$build" -P "$uninstall" >/dev/null
+[ ! -e "$work/stage" ] || fail "uninstalling left in the stage: $(cd "$work/stage" && find . | head -5)"
+echo "installed layout is complete, and uninstalling leaves nothing behind"

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Debian package's test: builds it with `make deb`, runs lintian, extracts
+# it into a temporary folder (nothing is installed) and uses what it holds:
+# the game is started offscreen until its first paint, the tool converts a
+# word list, both manual pages are rendered, the menu entry and the
+# AppStream entry are validated.
+#
+#   tests/package/test-package.sh     (from anywhere; run by .ci/run)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+cd "$root"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+make deb
+version=$(dpkg-parsechangelog -l debian/changelog -S Version)
+deb=dist/hangman_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).deb
+[ -f "$deb" ] || fail "make deb left no $deb"
+
+echo "== lintian"
+lintian --fail-on error "$deb" 2>&1 | grep -v '^running with root privileges' || true
+lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian reports an error"
+
+tree=$work/tree
+dpkg-deb -x "$deb" "$tree"
+
+echo "== the layout"
+game=$tree/usr/lib/games/hangman/hangman
+[ -x "$game" ] || fail "no game in /usr/lib/games/hangman"
+[ -s "$tree/usr/lib/games/hangman/HangmanWords.txt" ] || fail "no words beside the game"
+[ -L "$tree/usr/games/hangman" ] || fail "/usr/games/hangman is not a link"
+[ "$(readlink "$tree/usr/games/hangman")" = ../lib/games/hangman/hangman ] ||
+  fail "/usr/games/hangman is not the relative link to the game"
+[ -x "$tree/usr/bin/hangman-dict" ] || fail "no /usr/bin/hangman-dict"
+for f in usr/share/icons/hicolor/scalable/apps/hangman.svg \
+  usr/share/icons/hicolor/48x48/apps/hangman.png \
+  usr/share/bash-completion/completions/hangman-dict usr/share/doc/hangman/copyright; do
+  [ -s "$tree/$f" ] || fail "no /$f"
+done
+bash -n "$tree/usr/share/bash-completion/completions/hangman-dict" || fail "the completion is not valid bash"
+
+echo "== the game, started from the extracted link"
+mkdir -m 700 "$work/runtime"
+shown=$(cd "$work" && XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen HANGMAN_EXIT_WHEN_SHOWN=1 \
+  timeout 120 "$tree/usr/games/hangman") || fail "the game did not start and quit"
+echo "$shown"
+[[ $shown =~ ^shown\ with\ [1-9][0-9]*\ words$ ]] || fail "the game showed no words: $shown"
+
+echo "== the tool converts a word list"
+tool=$tree/usr/bin/hangman-dict
+printf 'Zebra, apple! the cat\r\nCat dog-house\n' >"$work/in.txt"
+"$tool" convert "$work/in.txt" "$work/words.dic"
+"$tool" convert "$work/words.dic" "$work/words.ext"
+printf 'apple\r\ncat\r\ndog\r\nhouse\r\nthe\r\nzebra\r\n' >"$work/expected.ext"
+cmp "$work/words.ext" "$work/expected.ext" || fail "the converted list differs"
+"$tool" --version | head -1 | grep -qx "hangman-dict (Hangman) $version" ||
+  fail "hangman-dict --version does not say $version"
+
+echo "== the manual pages"
+for page in usr/share/man/man6/hangman.6.gz usr/share/man/man1/hangman-dict.1.gz; do
+  [ -s "$tree/$page" ] || fail "no /$page"
+  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$tree/$page" >"$work/page.txt" \
+    2>"$work/page.err" || fail "man could not render $page"
+  [ ! -s "$work/page.err" ] || fail "man warns about $page: $(cat "$work/page.err")"
+  [ -s "$work/page.txt" ] || fail "$page renders empty"
+done
+
+echo "== the menu entry and the AppStream entry"
+desktop-file-validate "$tree/usr/share/applications/hangman.desktop" ||
+  fail "the menu entry is not valid"
+metainfo=$tree/usr/share/metainfo/hangman.metainfo.xml
+appstreamcli validate --no-net "$metainfo" >"$work/appstream.txt" 2>&1 || true
+cat "$work/appstream.txt"
+if grep -q '^E:' "$work/appstream.txt"; then fail "the AppStream entry has errors"; fi
+grep -q '<release version="'"$version"'"' "$metainfo" || fail "the AppStream entry lacks release $version"
+
+echo "the package passes"

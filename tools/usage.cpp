@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "usage.h"
+
+#include <array>
+
+namespace {
+
+struct TCommandUsage {
+  std::string_view Name;
+  std::string_view Synopsis;  // after "hangman-dict "
+  std::string_view Text;      // lines indented by six spaces
+};
+
+constexpr std::array<TCommandUsage, 6> Commands{{
+    {"convert", "convert IN OUT [--force]",
+     "      Load IN (plain text or packed) and save it as OUT: packed, or one\n"
+     "      word a line when OUT ends in .ext.\n"},
+    {"lookup", "lookup FILE WORD...",
+     "      Print 'WORD: found' (with its flags) or 'WORD: not found'.\n"},
+    {"list", "list FILE [--letters FIRST-LAST] [--lengths MIN-MAX]",
+     "      Print the words beginning with FIRST to LAST (default a-z) whose\n"
+     "      length is MIN to MAX (default 1-255; 255 also admits longer words).\n"},
+    {"flag", "flag IN OUT [--set F]... [--clear F]... [--force] WORD...",
+     "      Save IN as the packed OUT with the flag F (40, 20 or 10) of each\n"
+     "      WORD set or cleared. Every WORD must be in IN.\n"},
+    {"stats", "stats FILE",
+     "      Print the number of words, the longest word, the words per first\n"
+     "      letter and the bytes the list takes in memory.\n"},
+    {"help", "help [COMMAND]", "      Print this text, or the usage of COMMAND alone.\n"},
+}};
+
+constexpr std::string_view Footer =
+    "\n"
+    "Options may come anywhere after COMMAND; \"--\" ends them, so that a file\n"
+    "or a word beginning with \"-\" can follow. An existing OUT is replaced\n"
+    "only with --force. hangman-dict --version prints the version.\n"
+    "Exit status: 0 success, 1 a word not found, 2 a usage, file or write error.\n";
+
+}  // namespace
+
+std::string UsageText(std::string_view Command) {
+  std::string Text;
+  if (Command.empty()) {
+    Text =
+        "Usage: hangman-dict COMMAND ARGUMENTS...\n"
+        "Makes and inspects the word lists of the Hangman game.\n\n";
+    for (const TCommandUsage& Usage : Commands) {
+      Text += "  ";
+      Text += Usage.Synopsis;
+      Text += '\n';
+      Text += Usage.Text;
+    }
+    Text += Footer;
+    return Text;
+  }
+  for (const TCommandUsage& Usage : Commands) {
+    if (Usage.Name != Command) continue;
+    Text = "Usage: hangman-dict ";
+    Text += Usage.Synopsis;
+    Text += '\n';
+    Text += Usage.Text;
+    return Text;
+  }
+  return Text;
+}
+
+std::string VersionText() {
+  return "hangman-dict (Hangman) " HANGMAN_VERSION
+         "\n"
+         "License GPL-3.0-or-later: GNU GPL version 3 or later.\n"
+         "This is free software: you are free to change and redistribute it.\n"
+         "There is NO WARRANTY, to the extent permitted by law.\n";
+}
