@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ make pkg-config
-  qt6-base-dev
+  qt6-base-dev qt6-svg-dev
+  libcanberra-dev sound-theme-freedesktop
   libgtest-dev libgmock-dev libbenchmark-dev
   wamerican wamerican-large wamerican-insane
   xvfb xauth imagemagick desktop-file-utils fonts-dejavu-core fonts-liberation2
