@@ -6,7 +6,9 @@
 #include <canberra.h>
 
 #include <QApplication>
+#include <QByteArray>
 #include <QLoggingCategory>
+#include <QSet>
 
 namespace {
 
@@ -22,10 +24,16 @@ class TCanberraSound : public TSoundLayer {
   }
 
   bool PlayEvent(const char* EventId) override {
-    if (!Open()) return false;
-    const int Result = ca_context_play(Context, 0, CA_PROP_EVENT_ID, EventId,
-                                       CA_PROP_EVENT_DESCRIPTION, "Warning", nullptr);
+    if (!Open() || Unplayable.contains(EventId)) return false;
+    // Kept in the sound server's cache: the warning comes again and again.
+    const int Result =
+        ca_context_play(Context, 0, CA_PROP_EVENT_ID, EventId, CA_PROP_EVENT_DESCRIPTION, "Warning",
+                        CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
     qCDebug(SoundLog, "event sound %s: %s", EventId, ca_strerror(Result));
+    // A sound that fails once is not tried again in this run: with no sound
+    // device each try costs time and the sound system's complaints, at every
+    // key that beeps.
+    if (Result != CA_SUCCESS) Unplayable.insert(QByteArray(EventId));
     return Result == CA_SUCCESS;
   }
 
@@ -59,6 +67,7 @@ class TCanberraSound : public TSoundLayer {
 
   ca_context* Context = nullptr;
   bool Unavailable = false;
+  QSet<QByteArray> Unplayable;
 };
 
 }  // namespace
