@@ -24,7 +24,9 @@ QSize LabelSize(const QLabel* Label, const QString& Text) {
   return Probe.sizeHint();
 }
 
-// Every text each label of the window whose text changes can show.
+// Every text each label of the window whose text changes can show: those
+// TForm1 sets as the level moves and as a game ends. (Its tests play games to
+// both ends in the smallest window, which keeps the two lists in step.)
 QList<QPair<const QLabel*, QStringList>> ChangingTexts(const TForm1& Form) {
   QStringList WordSizes;
   for (int Level = Form.Levelbar->minimum(); Level <= Form.Levelbar->maximum(); ++Level)
