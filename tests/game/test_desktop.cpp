@@ -114,18 +114,15 @@ void TestDesktop::typedDigitSoundsTheWarning() {
 }
 
 void TestDesktop::icon() {
-  // The built-in picture, drawn through Qt's SVG support: the lime square.
-  const QImage Builtin = QIcon(":/hangman/hangman.svg")
-                             .pixmap(QSize(64, 64))
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32);
-  QCOMPARE(Builtin.size(), QSize(64, 64));
-  QCOMPARE(Builtin.pixel(8, 32), LimeRgb);
+  // The game's picture, the theme's or the built-in one: the lime square.
+  const QImage Drawn =
+      HangmanIcon().pixmap(QSize(64, 64)).toImage().convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(Drawn.size(), QSize(64, 64));
+  QCOMPARE(Drawn.pixel(8, 32), LimeRgb);
 
   TGameWindow Window;
   QVERIFY(!Window->windowIcon().isNull());
-  QVERIFY(!Window->windowIcon().pixmap(QSize(32, 32)).isNull());
-  QVERIFY(!HangmanIcon().pixmap(QSize(48, 48)).isNull());
+  QCOMPARE(Window->windowIcon().pixmap(QSize(32, 32)).size(), QSize(32, 32));
 }
 
 void TestDesktop::controlsWhole_data() {
