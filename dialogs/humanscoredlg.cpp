@@ -143,7 +143,7 @@ bool THumanScoreDlg::eventFilter(QObject* Watched, QEvent* Event) {
       // The second click of a quick pair comes as a double click instead of
       // a press; it toggles the box all the same.
       if (static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton) BoxClick(Box);
-      return true;  // nor does the box select or place a cursor
+      return true;  // kept from the box: it neither selects nor places a cursor
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
       return true;
