@@ -92,6 +92,8 @@ void THumanScoreDlg::FormActivate() {
     Box->setReadOnly(true);
     Box->move(BoxStep * static_cast<int>(i) + BoxLeft, BoxTop);
     Box->resize(BoxStep, Box->sizeHint().height());
+    // A box shows its letter and nothing else: no selection, by any means.
+    connect(Box, &QLineEdit::selectionChanged, Box, &QLineEdit::deselect);
     if (Pattern[i] == '_')
       Box->installEventFilter(this);
     else
@@ -133,9 +135,19 @@ void THumanScoreDlg::keyPressEvent(QKeyEvent* event) {
 }
 
 bool THumanScoreDlg::eventFilter(QObject* Watched, QEvent* Event) {
-  if (Event->type() == QEvent::MouseButtonPress &&
-      static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton) {
-    if (auto* Box = qobject_cast<QLineEdit*>(Watched)) BoxClick(Box);
+  auto* Box = qobject_cast<QLineEdit*>(Watched);
+  if (!Box) return QDialog::eventFilter(Watched, Event);
+  switch (Event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      // The second click of a quick pair comes as a double click instead of
+      // a press; it toggles the box all the same.
+      if (static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton) BoxClick(Box);
+      return true;  // kept from the box: it neither selects nor places a cursor
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+      return true;
+    default:
+      return QDialog::eventFilter(Watched, Event);
   }
-  return QDialog::eventFilter(Watched, Event);
 }

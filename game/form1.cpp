@@ -19,6 +19,7 @@
 
 #include "beep.h"
 #include "colours.h"
+#include "desktopwindow.h"
 #include "image.h"
 #include "qtdicui.h"
 #include "udict.h"
@@ -57,6 +58,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   connect(Levelbar, &QSlider::valueChanged, this, [this] { LevelbarChange(); });
   connect(NewGameBtn, &QPushButton::clicked, this, [this] { NewGameBtnClick(); });
   FormCreate();
+  FitToDesktop(*this);
 }
 
 TForm1::~TForm1() = default;

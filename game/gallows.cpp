@@ -54,33 +54,77 @@ int PiecesPerMiss(int MaxMistakes, int PiecesDrawn) {
   }
 }
 
-TCanvas::TCanvas() : Picture(Width, Height, QImage::Format_RGB32) { Picture.fill(Qt::white); }
+namespace {
+
+QImage WhitePicture(qreal Ratio) {
+  QImage Picture(qRound(TCanvas::Width * Ratio), qRound(TCanvas::Height * Ratio),
+                 QImage::Format_RGB32);
+  Picture.setDevicePixelRatio(Ratio);
+  Picture.fill(Qt::white);
+  return Picture;
+}
+
+}  // namespace
+
+TCanvas::TCanvas(qreal DevicePixelRatio) : Picture(WhitePicture(DevicePixelRatio)) {}
+
+void TCanvas::SetDevicePixelRatio(qreal Ratio) {
+  if (Ratio <= 0 || Ratio == DevicePixelRatio()) return;
+  Picture = WhitePicture(Ratio);
+  for (const TStroke& Stroke : Strokes) Paint(Stroke);
+}
 
 void TCanvas::MoveTo(QPoint P) { PenPos = P; }
 
 void TCanvas::LineTo(QPoint P) {
-  QPainter Painter(&Picture);
-  Painter.setRenderHint(QPainter::Antialiasing, false);
-  Painter.setPen(QPen(PenColor, PenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  Painter.drawLine(PenPos, P);
+  Draw({TStroke::Line, PenPos, P, PenWidth, PenColor, BrushColor});
   PenPos = P;
 }
 
 void TCanvas::Ellipse(QPoint P1, QPoint P2) {
-  QPainter Painter(&Picture);
-  Painter.setRenderHint(QPainter::Antialiasing, false);
-  Painter.setPen(QPen(PenColor, PenWidth));
-  Painter.setBrush(BrushColor);
-  Painter.drawEllipse(QRectF(QPointF(P1), QPointF(P2)));
+  Draw({TStroke::Ellipse, P1, P2, PenWidth, PenColor, BrushColor});
 }
 
 void TCanvas::Rectangle(QPoint P1, QPoint P2) {
-  // Painted as two fills rather than a stroke, so the frame is exactly
-  // PenWidth pixels wide on every side and stays inside the picture.
-  const QRect Box = QRect(P1, P2 - QPoint(1, 1)).normalized();
+  Draw({TStroke::Rectangle, P1, P2, PenWidth, PenColor, BrushColor});
+}
+
+void TCanvas::Draw(TStroke Stroke) {
+  // A rectangle over the whole picture hides everything drawn before it.
+  const QRect Box = QRect(Stroke.P1, Stroke.P2 - QPoint(1, 1)).normalized();
+  if (Stroke.Shape == TStroke::Rectangle && Box.contains(QRect(0, 0, Width, Height)))
+    Strokes.clear();
+  Strokes.push_back(Stroke);
+  Paint(Stroke);
+}
+
+void TCanvas::Paint(const TStroke& Stroke) {
+  // The painter scales by the image's pixel ratio: the same picture, in
+  // finer pixels.
   QPainter Painter(&Picture);
-  Painter.fillRect(Box, PenColor);
-  Painter.fillRect(Box.adjusted(PenWidth, PenWidth, -PenWidth, -PenWidth), BrushColor);
+  Painter.setRenderHint(QPainter::Antialiasing, false);
+  switch (Stroke.Shape) {
+    case TStroke::Line:
+      Painter.setPen(
+          QPen(Stroke.PenColor, Stroke.PenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      Painter.drawLine(Stroke.P1, Stroke.P2);
+      break;
+    case TStroke::Ellipse:
+      Painter.setPen(QPen(Stroke.PenColor, Stroke.PenWidth));
+      Painter.setBrush(Stroke.BrushColor);
+      Painter.drawEllipse(QRectF(QPointF(Stroke.P1), QPointF(Stroke.P2)));
+      break;
+    case TStroke::Rectangle: {
+      // Painted as two fills rather than a stroke, so the frame is exactly
+      // PenWidth pixels wide on every side and stays inside the picture.
+      const QRect Box = QRect(Stroke.P1, Stroke.P2 - QPoint(1, 1)).normalized();
+      Painter.fillRect(Box, Stroke.PenColor);
+      Painter.fillRect(
+          Box.adjusted(Stroke.PenWidth, Stroke.PenWidth, -Stroke.PenWidth, -Stroke.PenWidth),
+          Stroke.BrushColor);
+      break;
+    }
+  }
 }
 
 void DrawPiece(TCanvas& Canvas, const THPiece& Piece, QColor Color, QColor Background) {

@@ -29,14 +29,22 @@ int PiecesPerMiss(int MaxMistakes, int PiecesDrawn);
 
 // A picture drawn without antialiasing, so that every pixel a piece touches
 // takes exactly the pen's colour. Boxes run from P1 up to, not including, P2.
+// Coordinates and pen widths are in the picture's own pixels; the image holds
+// DevicePixelRatio screen pixels for each, so a high-density screen shows it
+// sharp. At a ratio of 1 the two are the same.
 class TCanvas {
  public:
   static constexpr int Width = 257;
   static constexpr int Height = 393;
 
-  TCanvas();  // white, black pen 1 pixel wide, white brush
+  // White, black pen 1 pixel wide, white brush.
+  explicit TCanvas(qreal DevicePixelRatio = 1);
 
   const QImage& Image() const { return Picture; }
+  qreal DevicePixelRatio() const { return Picture.devicePixelRatio(); }
+  // Draws the picture anew at Ratio from what has been drawn on it since it
+  // was last covered whole, each stroke with the pen and brush it had.
+  void SetDevicePixelRatio(qreal Ratio);
 
   void MoveTo(QPoint P);
   void LineTo(QPoint P);                 // with the pen; the pen then stands at P
@@ -48,8 +56,22 @@ class TCanvas {
   QColor BrushColor = Qt::white;
 
  private:
+  struct TStroke {
+    enum TShape : std::uint8_t { Line, Ellipse, Rectangle } Shape;
+    QPoint P1;
+    QPoint P2;
+    int PenWidth;
+    QColor PenColor;
+    QColor BrushColor;
+  };
+  void Draw(TStroke Stroke);
+  void Paint(const TStroke& Stroke);
+
   QImage Picture;
   QPoint PenPos;
+  // Since the picture was last covered whole: a clearing and the pieces of
+  // one game, a few dozen at most.
+  std::vector<TStroke> Strokes;
 };
 
 // Draws Piece in Color the way a miss does. A line sets the pen to 4 pixels

@@ -1,6 +1,6 @@
 // The picture control: shows its TCanvas at the canvas's size, one
-// device-independent pixel per pixel. Until something is drawn the control
-// is see-through, as the canvas only comes into being when first drawn on.
+// device-independent pixel per pixel, drawn at the screen's pixel density. Until something is drawn
+// the control is see-through, as the canvas only comes into being when first drawn on.
 #pragma once
 
 #include <QWidget>

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "appicon.h"
 #include "startup.h"
 #include "udict.h"
 
@@ -39,6 +40,7 @@ int main(int argc, char* argv[]) {
   // from it would be appended to every window's title, captions included.
   QApplication::setApplicationName("Hangman");
   QApplication::setDesktopFileName("hangman");
+  QApplication::setWindowIcon(HangmanIcon());
 
   TWindows Windows;
 

@@ -10,10 +10,10 @@
 set -euo pipefail
 
 # Building and playing: the compiler, CMake, Ninja, Qt, the word list the game
-# is made with, and the fonts its text falls back to (Liberation Sans, then
-# the system sans-serif).
+# is made with, the desktop's event sounds, and the fonts its text falls back
+# to (Liberation Sans, then the system sans-serif).
 run=(g++ make cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libcanberra-dev
-  wamerican fonts-liberation2 fonts-dejavu-core)
+  sound-theme-freedesktop wamerican fonts-liberation2 fonts-dejavu-core)
 # `make install` also builds the manual pages.
 install=(scdoc)
 # The tests, the install test and the README's screenshot.

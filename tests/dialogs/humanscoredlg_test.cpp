@@ -2,6 +2,7 @@
 // boxes where they are drawn, then OK or the keyboard.
 #include "humanscoredlg.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -176,6 +177,70 @@ class THumanScoreDlgTest : public QObject {
     QTest::keyClick(Focus, Qt::Key(Key));
     QCOMPARE(Finished->count(), Closes ? 1 : 0);
     if (Closes) QCOMPARE(Finished->at(0).at(0).toInt(), int(QDialog::Accepted));
+  }
+
+  // What a person's clicks deliver to a box: a click is a press and a
+  // release; the second click of a quick pair is a double click and a release.
+  void fastClicks_data() {
+    QTest::addColumn<QString>("Clicks");  // c: a click, d: the double click that follows one
+    QTest::addColumn<int>("Toggles");
+    QTest::newRow("one click") << "c" << 1;
+    QTest::newRow("two slow clicks") << "cc" << 2;
+    QTest::newRow("a double click") << "cd" << 2;
+    QTest::newRow("a triple click") << "cdc" << 3;
+    QTest::newRow("two double clicks") << "cdcd" << 4;
+  }
+  void fastClicks() {
+    QFETCH(QString, Clicks);
+    QFETCH(int, Toggles);
+    Show("__", 'E');
+    QLineEdit* Box = BoxAt(2);
+    QVERIFY(Box);
+    for (QChar Click : Clicks) {
+      if (Click == u'c') {
+        QTest::mouseClick(Box, Qt::LeftButton);
+      } else {
+        QTest::mouseDClick(Box, Qt::LeftButton);
+        QTest::mouseRelease(Box, Qt::LeftButton);
+      }
+      QVERIFY2(!Box->hasSelectedText(), "the box shows a selection");
+    }
+    const bool Marked = Toggles % 2 == 1;
+    QCOMPARE(QString::fromStdString(Dlg->Pattern), QString(Marked ? "_E" : "__"));
+    QCOMPARE(Box->text(), QString(Marked ? "E" : "_"));
+    QCOMPARE(Dlg->MarkCount, Marked ? 1 : 0);
+  }
+
+  // Neither mouse nor keyboard selects in a box.
+  void noSelection_data() {
+    QTest::addColumn<QString>("Way");
+    QTest::newRow("a drag across the box") << "drag";
+    QTest::newRow("Tab into the box") << "tab";
+    QTest::newRow("select all") << "keys";
+  }
+  void noSelection() {
+    QFETCH(QString, Way);
+    Show("_O_", 'N');
+    QLineEdit* Box = BoxAt(1);
+    QVERIFY(Box);
+    ClickBox(1);  // N_O_... a letter to select
+    QCOMPARE(Box->text(), QStringLiteral("N"));
+    if (Way == "drag") {
+      QTest::mousePress(Box, Qt::LeftButton, {}, QPoint(2, 5));
+      QTest::mouseMove(Box, QPoint(Box->width() - 2, 5));
+      QTest::mouseRelease(Box, Qt::LeftButton, {}, QPoint(Box->width() - 2, 5));
+    } else if (Way == "tab") {
+      Dlg->OKBtn->setFocus();
+      for (int Tabs = 0; Tabs < 4 && QApplication::focusWidget() != Box; ++Tabs)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), Box);
+    } else {
+      Box->setFocus();
+      QTest::keyClick(Box, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(Box, Qt::Key_Home);
+      QTest::keyClick(Box, Qt::Key_End, Qt::ShiftModifier);
+    }
+    QVERIFY2(!Box->hasSelectedText(), qPrintable(Box->selectedText()));
   }
 
   void centred() {

@@ -8,6 +8,7 @@
 #include <QSlider>
 #include <QTest>
 
+#include "beep.h"
 #include "udict.h"
 
 void TRecordingUI::ShowMessage(const std::string& Text) {
@@ -16,6 +17,12 @@ void TRecordingUI::ShowMessage(const std::string& Text) {
 bool TRecordingUI::ConfirmYesNo(const std::string&) { return false; }
 TAnswer TRecordingUI::AskYesNoCancel(const std::string&) { return TAnswer::No; }
 std::string TRecordingUI::ChooseFile() { return {}; }
+
+bool TRecordingSound::PlayEvent(const char* EventId) {
+  Asked << EventId;
+  return Playable.contains(EventId);
+}
+void TRecordingSound::Bell() { Asked << "window system bell"; }
 
 namespace {
 
@@ -57,7 +64,7 @@ void TBoxCatcher::Poll() {
   }
 }
 
-TGameWindow::TGameWindow() : PreviousUI(MainDic.UI) {
+TGameWindow::TGameWindow() : PreviousUI(MainDic.UI), PreviousSound(UseSoundLayer(&Sound)) {
   MainDic.UI = &UI;
   Form = std::make_unique<TForm1>();
   Form1 = Form.get();
@@ -71,6 +78,7 @@ TGameWindow::~TGameWindow() {
   Form1 = nullptr;
   Form.reset();
   MainDic.UI = PreviousUI;
+  UseSoundLayer(PreviousSound);
 }
 
 void TGameWindow::LoadWords(const QString& Path) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "form1.h"
+#include "sound.h"
 #include "udict.h"
 
 // MainDic's questions while a test runs: messages are kept, never shown.
@@ -23,6 +24,17 @@ class TRecordingUI : public TDicUI {
   std::string ChooseFile() override;
 
   QStringList Messages;
+};
+
+// The sound of beeps while a test runs: what was asked for is kept, nothing
+// is played. The events in Playable play; Bell() always does.
+class TRecordingSound : public TSoundLayer {
+ public:
+  bool PlayEvent(const char* EventId) override;
+  void Bell() override;
+
+  QStringList Playable{"dialog-warning", "bell"};
+  QStringList Asked;  // event ids, and "window system bell"
 };
 
 // A plain word list, one word a line; returns its path.
@@ -50,8 +62,8 @@ class TBoxCatcher : public QObject {
 };
 
 // The main window as the program makes it (its start-up load finds no words
-// beside the test program), shown, with MainDic's questions recorded and
-// every message box caught. Sets Form1 while it lives.
+// beside the test program), shown, with MainDic's questions and the beeps'
+// sounds recorded and every message box caught. Sets Form1 while it lives.
 class TGameWindow {
  public:
   TGameWindow();
@@ -71,8 +83,10 @@ class TGameWindow {
 
   TRecordingUI UI;
   TBoxCatcher Boxes;
+  TRecordingSound Sound;
 
  private:
   TDicUI* PreviousUI;
+  TSoundLayer* PreviousSound;
   std::unique_ptr<TForm1> Form;
 };

@@ -6,6 +6,8 @@
 // The game reads its words from the folder of the running executable, so the
 // test arranges the file beside itself, removes it afterwards, and builds the
 // windows in-process as the program's start-up does.
+#include "startup.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -23,7 +25,7 @@
 #include <memory>
 
 #include "beep.h"
-#include "startup.h"
+#include "sound.h"
 #include "udict.h"
 
 namespace {
@@ -84,17 +86,31 @@ QByteArray Huge(bool WithWords) {
   return Bytes;
 }
 
+// The beeps of the test are counted, never heard.
+class TSilentSound : public TSoundLayer {
+ public:
+  bool PlayEvent(const char*) override { return true; }
+  void Bell() override {}
+};
+
 }  // namespace
 
 class TestStartUpFaults : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { RemoveWords(); }
+  void initTestCase() {
+    RemoveWords();
+    UseSoundLayer(&Silent);
+  }
+  void cleanupTestCase() { UseSoundLayer(nullptr); }
   void cleanup() { RemoveWords(); }
 
   void startUp_data();
   void startUp();
+
+ private:
+  TSilentSound Silent;
 };
 
 void TestStartUpFaults::startUp_data() {

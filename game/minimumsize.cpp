@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "minimumsize.h"
+
+#include <QLabel>
+#include <QSlider>
+#include <QStringList>
+#include <algorithm>
+
+#include "form1.h"
+
+namespace {
+
+// The size Label grows to for Text, found by asking a label just like it.
+QSize LabelSize(const QLabel* Label, const QString& Text) {
+  QLabel Probe;
+  Probe.setFont(Label->font());
+  Probe.setAlignment(Label->alignment());
+  Probe.setMargin(Label->margin());
+  Probe.setIndent(Label->indent());
+  Probe.setFrameStyle(Label->frameStyle());
+  Probe.setWordWrap(Label->wordWrap());
+  Probe.setMinimumSize(Label->minimumSize());
+  Probe.setText(Text);
+  return Probe.sizeHint();
+}
+
+// Every text each label of the window whose text changes can show: those
+// TForm1 sets as the level moves and as a game ends. (Its tests play games to
+// both ends in the smallest window, which keeps the two lists in step.)
+QList<QPair<const QLabel*, QStringList>> ChangingTexts(const TForm1& Form) {
+  QStringList WordSizes;
+  for (int Level = Form.Levelbar->minimum(); Level <= Form.Levelbar->maximum(); ++Level)
+    WordSizes << QString("Max word size %1").arg(Level);
+  QStringList Mistakes;
+  for (int Allowed : {8, 10, 12}) Mistakes << QString("Max mistakes %1").arg(Allowed);
+  return {
+      {Form.DeadLbl,
+       {"Your lucky guesses have earned\nyou a reprieve (this time)", "You're dead!"}},
+      {Form.MaxLenLbl, WordSizes},
+      {Form.MaxMovesLbl, Mistakes},
+  };
+}
+
+}  // namespace
+
+QSize MinimumWindowSize(const TForm1& Form) {
+  // Every control of the window carries its name; the credit line is laid
+  // along the bottom below them, and anything unnamed is no control.
+  QRect Extent;
+  for (const QWidget* Child : Form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!Child->objectName().isEmpty() && Child != Form.StaticText1) Extent |= Child->geometry();
+  for (const auto& [Label, Texts] : ChangingTexts(Form))
+    for (const QString& Text : Texts) Extent |= QRect(Label->pos(), LabelSize(Label, Text));
+
+  const int CreditHeight = Form.StaticText1->height();
+  const int Width =
+      std::max(Extent.right() + 1 + WindowMargin, Form.StaticText1->sizeHint().width());
+  const int Height = Extent.bottom() + 1 + WindowMargin + CreditHeight;
+  return {Width, Height};
+}
