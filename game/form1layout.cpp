@@ -102,8 +102,8 @@ void TForm1::BuildControls() {
 
   Levelbar = Make<QSlider>(this, "Levelbar", {240, 64, 105, 45});
   Levelbar->setOrientation(Qt::Horizontal);
-  Levelbar->setRange(3, 10);
-  Levelbar->setValue(5);
+  Levelbar->setRange(MinLevel, MaxLevel);
+  Levelbar->setValue(StartLevel);
   Levelbar->setPageStep(2);
   Levelbar->setTickPosition(QSlider::TicksBelow);
   Levelbar->setTickInterval(1);

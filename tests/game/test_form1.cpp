@@ -1,11 +1,11 @@
-// The main window and the rules of play, driven with real clicks and keys:
-// the controls at start, the level table, the letter box, new games, hits,
-// misses, the end of a game, the Tricky level and the words New Game draws.
+// The main window around the rules of play, driven with real clicks and keys:
+// the controls at start, the level labels, the letter box, what new games,
+// hits, misses and the end of a game show, and the Tricky level as played
+// from the trackbar. The rules on their own are tested without a window.
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSet>
 #include <QSlider>
 #include <QTest>
 #include <QTextEdit>
@@ -72,8 +72,6 @@ class TestForm1 : public QObject {
   void trickyExample();
   void levelChangeMidGame();
   void trickyFromMidGame();
-  void drawnLengths_data();
-  void drawnLengths();
   void noWord_data();
   void noWord();
   void lettersAfterEnd_data();
@@ -435,36 +433,6 @@ void TestForm1::trickyFromMidGame() {
   QCOMPARE(Window->Candidates, (TWords{"HOOKED", "MUSKET"}));
   QCOMPARE(Window->SecretWord, std::string("HOOKED"));
   QCOMPARE(Window->WordLbl->text(), QString("_ _ _ _ _ _ "));
-}
-
-void TestForm1::drawnLengths_data() {
-  QTest::addColumn<int>("level");
-  QTest::addColumn<int>("shortest");
-  QTest::addColumn<int>("longest");
-  const int Shortest[] = {3, 3, 4, 4, 5, 5, 6, 6};
-  for (int Level = 3; Level <= 10; ++Level)
-    QTest::addRow("level %d", Level) << Level << Shortest[Level - 3] << Level;
-}
-
-void TestForm1::drawnLengths() {
-  QFETCH(int, level);
-  QFETCH(int, shortest);
-  QFETCH(int, longest);
-  TGameWindow Window;
-  Window.LoadWords(WritePlainWords(Dir, {"ox", "cow", "tree", "eerie", "button", "example",
-                                         "elephant", "adventure", "basketball", "programming"}));
-  Window.SetLevel(level);
-  Window->Random.seed(2024);
-
-  QSet<int> Lengths;
-  for (int Game = 0; Game < 200; ++Game) {
-    Window.NewGame();
-    Lengths << static_cast<int>(Window->SecretWord.size());
-  }
-  QSet<int> Expected;
-  for (int Length = shortest; Length <= longest; ++Length) Expected << Length;
-  QCOMPARE(Lengths, Expected);
-  QVERIFY(Window.Boxes.Texts.isEmpty());
 }
 
 void TestForm1::noWord_data() {
