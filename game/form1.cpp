@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
@@ -19,6 +18,7 @@
 #include "beep.h"
 #include "colours.h"
 #include "image.h"
+#include "messagebox.h"
 #include "qtdicui.h"
 #include "udict.h"
 
@@ -78,7 +78,7 @@ void TForm1::LoadWords() {
   try {
     MainDic.LoadDic(QFile::encodeName(Path).toStdString());
   } catch (const EFileError& Error) {
-    QMessageBox::critical(this, "Hangman", QString::fromStdString(Error.what()));
+    ShowError(this, QString::fromStdString(Error.what()));
   }
 }
 
@@ -107,7 +107,7 @@ void TForm1::NewGameBtnClick() {
   if (!InPlay()) {
     // No word to guess: say so rather than let the first letter win.
     Edit1->setReadOnly(true);
-    ShowMessage(QString("There is no word of %1 letters in the dictionary").arg(Length));
+    ShowMessage(this, QString("There is no word of %1 letters in the dictionary").arg(Length));
     return;
   }
   Edit1->setReadOnly(false);
@@ -138,6 +138,7 @@ void TForm1::ShowGuess(char Letter, const TGuessOutcome& Outcome) {
     SetLabel(DeadLbl, "You're dead!", "Outcome");
     EndGame();
     ShowMessage(
+        this,
         QString("Oh, oh  Goodbye!\n(The word was %1)").arg(QString::fromStdString(SecretWord)));
   }
 }
@@ -207,11 +208,6 @@ void TForm1::Edit1KeyPress(char32_t& Key) {
 }
 
 void TForm1::StaticText1Click() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(AboutUrl))); }
-
-void TForm1::ShowMessage(const QString& Text) {
-  QMessageBox Box(QMessageBox::NoIcon, "Hangman", Text, QMessageBox::Ok, this);
-  Box.exec();
-}
 
 bool TForm1::eventFilter(QObject* Watched, QEvent* Event) {
   if (Watched == Edit1) {

@@ -74,7 +74,6 @@ class TForm1 : public QWidget, public TGameRules {
   void BuildControls();  // form1layout.cpp
   void PlaceStaticText1();
   void LoadWords();
-  void ShowMessage(const QString& Text);
   void ShowGuess(char Letter, const TGuessOutcome& Outcome);
   void ShowRevealed();
   void ShowMistakesLeft();

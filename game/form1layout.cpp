@@ -17,6 +17,7 @@
 #include "designfont.h"
 #include "form1.h"
 #include "image.h"
+#include "labels.h"
 
 namespace {
 
@@ -66,20 +67,6 @@ T* Make(QWidget* Parent, const char* Name, QRect Geometry) {
   Widget->setObjectName(QString::fromLatin1(Name));
   Widget->setGeometry(Geometry);
   return Widget;
-}
-
-// A label that keeps its place and grows, never shrinks, to fit its text: the
-// size given is the one the text takes in MS Sans Serif.
-QLabel* MakeLabel(QWidget* Parent, const char* Name, QRect Geometry, const QString& Text,
-                  int PixelSize = 0, bool Bold = false) {
-  auto* Label = Make<QLabel>(Parent, Name, Geometry);
-  if (PixelSize) Label->setFont(MsSansSerif(PixelSize, Bold));
-  Label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label->setMinimumSize(Geometry.size());
-  Label->setText(Text);
-  Label->setAccessibleName(Text);
-  Label->adjustSize();
-  return Label;
 }
 
 }  // namespace
