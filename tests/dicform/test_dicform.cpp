@@ -15,6 +15,7 @@
 
 #include "dicform.h"
 #include "qtdicui.h"
+#include "recordingui.h"
 #include "udict.h"
 
 namespace {
@@ -169,12 +170,7 @@ class TestDicForm : public QObject {
 
   void formRoutesMainDicQuestionsWhileItLives() {
     Form.reset();
-    struct TSilentUI : TDicUI {
-      void ShowMessage(const std::string&) override {}
-      bool ConfirmYesNo(const std::string&) override { return false; }
-      TAnswer AskYesNoCancel(const std::string&) override { return TAnswer::Cancel; }
-      std::string ChooseFile() override { return {}; }
-    } Before;
+    TRecordingUI Before;
     MainDic.UI = &Before;
     {
       TDicForm Scoped;

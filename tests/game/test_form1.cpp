@@ -78,7 +78,7 @@ class TestForm1 : public QObject {
   void lettersAfterEnd();
 
  private:
-  QTemporaryDir Dir;
+  TTempDir Dir;
 };
 
 void TestForm1::controlsAtStart_data() {
@@ -151,9 +151,9 @@ void TestForm1::controlsAtStart() {
 void TestForm1::windowAtStart() {
   TGameWindow Window;
   // The start-up load looks beside the executable.
-  QCOMPARE(Window.UI.Messages,
-           QStringList{"Dictionary file " + QCoreApplication::applicationDirPath() +
-                       "/HangmanWords.txt not found"});
+  const QString Missing =
+      "Dictionary file " + QCoreApplication::applicationDirPath() + "/HangmanWords.txt not found";
+  QCOMPARE(Window.UI.Messages, std::vector<std::string>{Missing.toStdString()});
   QVERIFY(Window->windowTitle().contains("Hangman"));
   QVERIFY(Window->windowTitle().contains("Tricky"));
   QCOMPARE(Window->palette().color(QPalette::Window), QColor(0x00, 0xFF, 0x00));
@@ -238,8 +238,7 @@ void TestForm1::typedKeys() {
 
 void TestForm1::newGameOnSmallDictionary() {
   TGameWindow Window;
-  Window.LoadWords(WritePackedWords(
-      Dir, {{"ant", true}, {"bee"}, {"cat"}, {"dogs"}, {"emu", false}, {"fly", true}}));
+  Window.LoadWords(WritePackedWords(Dir, {"ant/40", "bee", "cat", "dogs", "emu", "fly/40"}));
   Window.SetLevel(3);
   Window.NewGame();
 
@@ -444,7 +443,8 @@ void TestForm1::noWord_data() {
 void TestForm1::noWord() {
   QFETCH(QStringList, words);
   TGameWindow Window;
-  Window.LoadWords(words.isEmpty() ? Dir.filePath("missing.txt") : WritePlainWords(Dir, words));
+  Window.LoadWords(words.isEmpty() ? QString::fromStdString(Dir.File("missing.txt"))
+                                   : WritePlainWords(Dir, words));
   Window.SetLevel(3);
   Window.NewGame();
 

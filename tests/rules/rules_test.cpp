@@ -11,26 +11,11 @@
 #include <vector>
 
 #include "udict.h"
+#include "wordlists.h"
 
 namespace {
 
 using TWords = std::vector<std::string>;
-
-struct TWord {
-  const char* Text;
-  bool Flagged = false;  // Flag40 set
-};
-
-// A dictionary of Words, given in dictionary order.
-void Fill(TDic& Dic, const std::vector<TWord>& Words) {
-  Dic.Words.clear();
-  std::string Previous;
-  for (const TWord& W : Words) {
-    Dic.Words.push_back(PackEntry(Previous, W.Text, W.Flagged, false, false));
-    Previous = W.Text;
-  }
-  Dic.IndexDirty = true;
-}
 
 class RulesTest : public testing::Test {
  protected:
@@ -77,16 +62,8 @@ TEST_P(LevelTest, SetsTheLongestWordAndTheMistakesAllowed) {
 
 TEST_P(LevelTest, DrawsEveryLengthFromTheShortestToTheLevel) {
   const TLevelCase& C = GetParam();
-  Fill(Dic, {{"adventure"},
-             {"basketball"},
-             {"button"},
-             {"cow"},
-             {"eerie"},
-             {"elephant"},
-             {"example"},
-             {"ox"},
-             {"programming"},
-             {"tree"}});
+  Fill(Dic, {"adventure", "basketball", "button", "cow", "eerie", "elephant", "example", "ox",
+             "programming", "tree"});
   Game.SetLevel(C.Level);
   std::set<int> Lengths, Drawn;
   for (int Game_ = 0; Game_ < 200; ++Game_) {
@@ -110,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelTest,
                          });
 
 TEST_F(RulesTest, NewGameTakesFlaggedWordsAsSecretsButNotAsCandidates) {
-  Fill(Dic, {{"ant", true}, {"bee"}, {"cat"}, {"dogs"}, {"emu"}, {"fly", true}});
+  Fill(Dic, {"ant/40", "bee", "cat", "dogs", "emu", "fly/40"});
   Game.SetLevel(3);
   std::set<std::string> Secrets;
   for (int Games = 0; Games < 200; ++Games) {
@@ -124,7 +101,7 @@ TEST_F(RulesTest, NewGameTakesFlaggedWordsAsSecretsButNotAsCandidates) {
 }
 
 TEST_F(RulesTest, NewGameInTheMiddleOfOneStartsAfresh) {
-  Fill(Dic, {{"cow"}});
+  Fill(Dic, {"cow"});
   StartWith(3, "COW");
   Play("zqo");
   Game.NewGame(Dic);
@@ -137,7 +114,7 @@ TEST_F(RulesTest, NewGameInTheMiddleOfOneStartsAfresh) {
 // --- One guess ---------------------------------------------------------------
 
 TEST_F(RulesTest, EerieRevealsThreePlacesWithOneGuess) {
-  Fill(Dic, {{"eerie"}, {"tree"}});
+  Fill(Dic, {"eerie", "tree"});
   StartWith(5, "EERIE");
   const TGuessOutcome E = Game.Guess('E');
   EXPECT_EQ(E.Result, TGuessResult::Hit);
@@ -151,7 +128,7 @@ TEST_F(RulesTest, EerieRevealsThreePlacesWithOneGuess) {
 }
 
 TEST_F(RulesTest, AMissAddsPiecesAndCostsAMistake) {
-  Fill(Dic, {{"cow"}});
+  Fill(Dic, {"cow"});
   StartWith(3, "COW");
   const TGuessOutcome Z = Game.Guess('Z');
   EXPECT_EQ(Z.Result, TGuessResult::Miss);
@@ -165,7 +142,7 @@ TEST_F(RulesTest, AMissAddsPiecesAndCostsAMistake) {
 class RepeatTest : public RulesTest, public testing::WithParamInterface<char> {};
 
 TEST_P(RepeatTest, ChangesNothing) {
-  Fill(Dic, {{"cow"}});
+  Fill(Dic, {"cow"});
   StartWith(3, "COW");
   Game.Guess(GetParam());
   const TGameRules Before = Game;
@@ -191,7 +168,7 @@ class ScheduleTest : public RulesTest, public testing::WithParamInterface<TSched
 
 TEST_P(ScheduleTest, CompletesTheFigureOnTheLastMistakeAllowed) {
   const TScheduleCase& C = GetParam();
-  Fill(Dic, {{"zzz"}, {"zzzz"}, {"zzzzz"}, {"zzzzzz"}, {"zzzzzzz"}, {"zzzzzzzz"}, {"zzzzzzzzz"}});
+  Fill(Dic, {"zzz", "zzzz", "zzzzz", "zzzzzz", "zzzzzzz", "zzzzzzzz", "zzzzzzzzz"});
   Game.SetLevel(C.Level);
   Game.NewGame(Dic);
   ASSERT_EQ(static_cast<std::size_t>(Game.MaxMistakes), C.PiecesAfterMiss.size());
@@ -221,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(MistakesAllowed, ScheduleTest,
                          });
 
 TEST_F(RulesTest, ALevelChangeInMidGameChangesTheScheduleFromTheNextMiss) {
-  Fill(Dic, {{"cow"}});
+  Fill(Dic, {"cow"});
   StartWith(3, "COW");
   Play("AB");
   ASSERT_EQ(Game.PiecesDrawn, 2);
@@ -244,7 +221,7 @@ TEST_F(RulesTest, ALevelChangeInMidGameChangesTheScheduleFromTheNextMiss) {
 // --- The end of a game ----------------------------------------------------------
 
 TEST_F(RulesTest, TheLastHiddenLetterWins) {
-  Fill(Dic, {{"cow"}});
+  Fill(Dic, {"cow"});
   StartWith(3, "COW");
   EXPECT_EQ(Play("WOC"),
             (std::vector{TGuessResult::Hit, TGuessResult::Hit, TGuessResult::WordComplete}));
@@ -253,7 +230,7 @@ TEST_F(RulesTest, TheLastHiddenLetterWins) {
 }
 
 TEST_F(RulesTest, TheWordIsLookedAtBeforeTheFigure) {
-  Fill(Dic, {{"cow"}});
+  Fill(Dic, {"cow"});
   StartWith(3, "COW");
   Play("CO");
   // The figure already complete, as when the window draws pieces of its own.
@@ -264,7 +241,7 @@ TEST_F(RulesTest, TheWordIsLookedAtBeforeTheFigure) {
 class AfterEndTest : public RulesTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(AfterEndTest, LettersChangeNothing) {
-  Fill(Dic, {{"cow"}});
+  Fill(Dic, {"cow"});
   StartWith(3, "COW");
   Play(GetParam());
   ASSERT_FALSE(Game.InPlay());
@@ -287,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, AfterEndTest, testing::Values("WOC", "ABDEFGHIJKL
 
 struct TNoWordCase {
   const char* Name;
-  std::vector<TWord> Words;
+  TWordList Words;
 };
 
 class NoWordTest : public RulesTest, public testing::WithParamInterface<TNoWordCase> {};
@@ -309,7 +286,7 @@ TEST_P(NoWordTest, LeavesNoGameToPlay) {
 
 INSTANTIATE_TEST_SUITE_P(Dictionaries, NoWordTest,
                          testing::Values(TNoWordCase{"Empty", {}},
-                                         TNoWordCase{"NoThreeLetterWord", {{"eerie"}, {"tree"}}}),
+                                         TNoWordCase{"NoThreeLetterWord", {"eerie", "tree"}}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(RulesTest, NoGameBeforeTheFirstNewGame) {
@@ -321,14 +298,8 @@ TEST_F(RulesTest, NoGameBeforeTheFirstNewGame) {
 // --- The Tricky level ---------------------------------------------------------------
 
 TEST_F(RulesTest, TrickySwitchesAwayFromEveryLetterGuessed) {
-  Fill(Dic, {{"abacus"},
-             {"adventure"},
-             {"basketball"},
-             {"button"},
-             {"elephant"},
-             {"example"},
-             {"hooked"},
-             {"musket"}});
+  Fill(Dic,
+       {"abacus", "adventure", "basketball", "button", "elephant", "example", "hooked", "musket"});
   Game.SetLevel(10);
   for (int Tries = 0; Tries < 200 && Game.SecretWord.size() != 6; ++Tries) Game.NewGame(Dic);
   ASSERT_EQ(Game.SecretWord.size(), 6u);
@@ -359,7 +330,7 @@ TEST_F(RulesTest, TrickySwitchesAwayFromEveryLetterGuessed) {
 }
 
 TEST_F(RulesTest, TrickyFromMidGameSkipsWordsHoldingEarlierGuesses) {
-  Fill(Dic, {{"abacus"}, {"button"}, {"eerie"}, {"hooked"}, {"musket"}, {"tree"}});
+  Fill(Dic, {"abacus", "button", "eerie", "hooked", "musket", "tree"});
   StartWith(6, "BUTTON");
   Game.Guess('A');
   EXPECT_EQ(Game.Candidates.size(), 4u);  // not Tricky yet
