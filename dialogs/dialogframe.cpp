@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include "designfont.h"
+#include "typeface.h"
 
 TFixedDialog::TFixedDialog(QWidget* parent, int Width, int Height) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

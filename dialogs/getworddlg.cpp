@@ -8,10 +8,10 @@
 #include <QValidator>
 #include <string>
 
-#include "designfont.h"
 #include "dialogframe.h"
 #include "form1.h"
 #include "messagebox.h"
+#include "typeface.h"
 #include "udict.h"
 
 TGetWordDlg* GetWordDlg = nullptr;

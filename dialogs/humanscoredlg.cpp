@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "designfont.h"
 #include "dialogframe.h"
 #include "labels.h"
+#include "typeface.h"
 
 THumanScoreDlg* HumanScoreDlg = nullptr;
 

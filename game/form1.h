@@ -71,7 +71,12 @@ class TForm1 : public QWidget, public TGameRules {
 
  private:
   void FormCreate();
-  void BuildControls();  // form1layout.cpp
+  // form1layout.cpp: the controls, in the order they are made.
+  void BuildControls();
+  void BuildLevelControls();
+  void BuildInstructions();
+  void BuildPlayerPanel();
+  void BuildCreditLine();
   void PlaceStaticText1();
   void LoadWords();
   void ShowGuess(char Letter, const TGuessOutcome& Outcome);

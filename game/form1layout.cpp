@@ -14,10 +14,10 @@
 #include <algorithm>
 
 #include "colours.h"
-#include "designfont.h"
 #include "form1.h"
 #include "image.h"
 #include "labels.h"
+#include "typeface.h"
 
 namespace {
 
@@ -83,6 +83,20 @@ void TForm1::BuildControls() {
   GallowsImage = Make<TImage>(this, "GallowsImage", {360, 8, 257, 393});
   GallowsImage->setAccessibleName("Gallows");
 
+  BuildLevelControls();
+  BuildInstructions();
+  BuildPlayerPanel();
+  BuildCreditLine();
+
+  // Edit1 stands for its panel: the first control of PlayerPanel.
+  setTabOrder(Edit1, NewGameBtn);
+  setTabOrder(NewGameBtn, Memo1);
+  setTabOrder(Memo1, Levelbar);
+  setTabOrder(Levelbar, StaticText1);
+}
+
+// The level, its two labels and "New Game", between the panels and the picture.
+void TForm1::BuildLevelControls() {
   Label1 = MakeLabel(this, "Label1", {248, 48, 33, 16}, "Level", 13);
   MaxLenLbl = MakeLabel(this, "MaxLenLbl", {240, 120, 84, 16}, "", 13);
   MaxMovesLbl = MakeLabel(this, "MaxMovesLbl", {240, 152, 69, 16}, "", 13);
@@ -102,7 +116,10 @@ void TForm1::BuildControls() {
   NewGameBtn->setText("New Game");
   NewGameBtn->setFont(MsSansSerif(13));
   NewGameBtn->setAccessibleName("New Game");
+}
 
+// Panel2: the instructions, shown until the first "New Game".
+void TForm1::BuildInstructions() {
   Panel2 = Make<QFrame>(this, "Panel2", {8, 0, 225, 241});
   Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
   SetBackground(Panel2, QPalette::Window, Yellow);
@@ -122,7 +139,11 @@ void TForm1::BuildControls() {
   Memo1->setPlainText(QString::fromLatin1(Instructions));
   FitLines(Memo1);
   Memo1->setAccessibleName("Instructions");
+}
 
+// PlayerPanel: the letter box and what the game shows, hidden until the first
+// "New Game".
+void TForm1::BuildPlayerPanel() {
   PlayerPanel = Make<QFrame>(this, "PlayerPanel", {8, 8, 225, 233});
   PlayerPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   SetBackground(PlayerPanel, QPalette::Window, Aqua);
@@ -154,7 +175,10 @@ void TForm1::BuildControls() {
   Guesseslbl->setWordWrap(true);
   SetBackground(Guesseslbl, QPalette::Window, Qt::white);
   Guesseslbl->setAccessibleName(Label3->text());
+}
 
+// StaticText1: the credit line along the bottom, which opens the about page.
+void TForm1::BuildCreditLine() {
   StaticText1 = Make<QLabel>(this, "StaticText1", {0, 495, 642, 20});
   StaticText1->setText("About the game of Hangman");
   QFont LinkFont = MsSansSerif(13, true);
@@ -170,10 +194,4 @@ void TForm1::BuildControls() {
   StaticText1->setAccessibleName(StaticText1->text());
   StaticText1->setAccessibleDescription(QString("Opens %1 in the web browser").arg(AboutUrl));
   StaticText1->installEventFilter(this);
-
-  // Edit1 stands for its panel: the first control of PlayerPanel.
-  setTabOrder(Edit1, NewGameBtn);
-  setTabOrder(NewGameBtn, Memo1);
-  setTabOrder(Memo1, Levelbar);
-  setTabOrder(Levelbar, StaticText1);
 }

@@ -3,7 +3,7 @@
 
 #include <QLabel>
 
-#include "designfont.h"
+#include "typeface.h"
 
 QLabel* MakeLabel(QWidget* Parent, const char* Name, QRect Geometry, const QString& Text,
                   int PixelSize, bool Bold, Qt::Alignment Alignment) {
