@@ -86,8 +86,7 @@ TEST(SaveTest, LongestFileNamesCanBeSavedAndOverwritten) {
   TTempDir Dir;
   const std::string Path = Dir.File(std::string(251, 'w') + ".dic");  // 255 bytes
   TDic Dic;
-  TRecordingUI UI;
-  UI.ConfirmAnswer = true;
+  TRecordingUI UI{TOverwrite::Yes};
   Dic.UI = &UI;
   Fill(Dic, {"cat"});
   Dic.SaveDic(Path);
@@ -187,8 +186,7 @@ TEST(FileModeTest, OverwriteKeepsTheOldMode) {
   const std::string Path = Dir.Write("words.dic", "old");
   ASSERT_EQ(::chmod(Path.c_str(), 0640), 0);
   TDic Dic;
-  TRecordingUI UI;
-  UI.ConfirmAnswer = true;
+  TRecordingUI UI{TOverwrite::Yes};
   Dic.UI = &UI;
   Fill(Dic, {"cat"});
   Dic.SaveDic(Path);
@@ -213,8 +211,7 @@ TEST(SymlinkTest, SaveThroughALinkReplacesItsTarget) {
   const std::string Link = Dir.File("words.dic");
   ASSERT_EQ(::symlink("real/words.dic", Link.c_str()), 0);
   TDic Dic;
-  TRecordingUI UI;
-  UI.ConfirmAnswer = true;
+  TRecordingUI UI{TOverwrite::Yes};
   Dic.UI = &UI;
   Fill(Dic, {"cat"});
   Dic.SaveDic(Link);
@@ -231,8 +228,7 @@ TEST(SaveErrorTest, FolderInTheWayRaisesAndLeavesNothingBehind) {
   const std::string Path = Dir.File("words.dic");
   ASSERT_EQ(::mkdir(Path.c_str(), 0700), 0);
   TDic Dic;
-  TRecordingUI UI;
-  UI.ConfirmAnswer = true;
+  TRecordingUI UI{TOverwrite::Yes};
   Dic.UI = &UI;
   Fill(Dic, {"cat"});
   Dic.Modified = true;
