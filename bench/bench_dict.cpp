@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 
+#include "asciicase.h"
 #include "benchlists.h"
 #include "udict.h"
 
@@ -37,8 +38,7 @@ void SetBaseline(benchmark::State& State, const TWordList& List) {
     std::set<std::string> Set;
     std::string Word;
     for (std::size_t i = 0; i <= Bytes.Size; ++i) {
-      char c = i < Bytes.Size ? Bytes.Data[i] : ' ';
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      const char c = ToLowerAscii(i < Bytes.Size ? Bytes.Data[i] : ' ');
       if (c >= 'a' && c <= 'z') {
         Word.push_back(c);
       } else if (!Word.empty()) {

@@ -1,75 +1,47 @@
-// The Tricky level's cost: one ProcessGuess at level 10 with every flag-free
-// ten-letter word of a large list as candidates, in the real main window on
-// the offscreen platform, against the least such a guess must do: one pass
-// over the same candidates that drops those holding the letter.
+// The Tricky level's cost: one guess at level 10 applied by the rules of play
+// alone, no window, with every flag-free ten-letter word of a large list as
+// candidates, against the least such a guess must do: one pass over the same
+// candidates that drops those holding the letter.
 //
 // Usage: bench_tricky --words=PLAIN [Google Benchmark flags]
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QLabel>
-#include <QSlider>
-#include <algorithm>
 #include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "form1.h"
+#include "rules.h"
 #include "udict.h"
 
 namespace {
 
 constexpr char Guess = 'E';  // the letter most words hold: the most to drop
-constexpr std::uint8_t Length = 10;
+constexpr int Length = TrickyLevel;
 
-// Questions nobody answers: the start-up's own load finds no word list
-// beside this program, and must not stop for a message box.
-struct TSilentUI : TDicUI {
-  void ShowMessage(const std::string&) override {}
-  bool ConfirmYesNo(const std::string&) override { return false; }
-  TAnswer AskYesNoCancel(const std::string&) override { return TAnswer::Cancel; }
-  std::string ChooseFile() override { return {}; }
-};
-
-std::vector<std::string> TenLetterWords(TDic& Dic) {
-  std::vector<std::string> Words;
-  Dic.SetRange('a', Length, 'z', Length);
-  std::string Word;
-  bool Flag40, Flag20, Flag10;
-  while (Dic.NextWord(Word, Flag40, Flag20, Flag10)) {
-    if (Flag40 || Flag20 || Flag10) continue;
-    for (char& c : Word) c = static_cast<char>(c - 'a' + 'A');
-    Words.push_back(Word);
+// A Tricky game on a ten-letter word, every flag-free ten-letter word of Dic
+// its candidates; each guess timed plays on a fresh copy of it.
+TGameRules TenLetterGame(TDic& Dic) {
+  TGameRules Game;
+  Game.SetLevel(TrickyLevel);
+  Game.Random.seed(1);
+  while (Game.NewGame(Dic) != Length) {
   }
-  return Words;
+  return Game;
 }
 
-struct TTrickyGame {
-  TForm1* Form;
-  const std::vector<std::string>* Words;
-};
-
-void ProcessGuessTricky(benchmark::State& State, TTrickyGame Game) {
-  TForm1& Form = *Game.Form;
-  const std::vector<std::string>* Words = Game.Words;
-  Form.Levelbar->setValue(10);
+void ProcessGuessTricky(benchmark::State& State, const TGameRules* Start) {
   std::size_t Left = 0;
   for (auto _ : State) {
     State.PauseTiming();
-    Form.NewGameBtnClick();
-    Form.Candidates = *Words;
-    Form.SecretWord = Words->back();
-    Form.WordLbl->setText(QString("_ ").repeated(Length));
-    QCoreApplication::processEvents();
+    TGameRules Game = *Start;
     State.ResumeTiming();
-    benchmark::DoNotOptimize(Form.ProcessGuess(Guess));
+    benchmark::DoNotOptimize(Game.Guess(Guess));
     State.PauseTiming();
-    Left = Form.Candidates.size();
-    QCoreApplication::processEvents();
+    Left = Game.Candidates.size();
     State.ResumeTiming();
   }
-  State.counters["candidates"] = static_cast<double>(Words->size());
+  State.counters["candidates"] = static_cast<double>(Start->Candidates.size());
   State.counters["left"] = static_cast<double>(Left);
 }
 
@@ -91,8 +63,6 @@ void OnePassFilter(benchmark::State& State, const std::vector<std::string>* Word
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication App(argc, argv);
   benchmark::Initialize(&argc, argv);
   std::string WordsFile;
   for (int i = 1; i < argc; ++i) {
@@ -109,27 +79,26 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  TSilentUI Silent;
-  MainDic.UI = &Silent;
-  // The window's own start-up loads MainDic first; the list replaces that.
-  TForm1 Form;
-  Form1 = &Form;
-  Form.show();
-  MainDic.LoadDic(WordsFile);
-  if (!MainDic.Loaded) {
+  TDic Dic;
+  Dic.LoadDic(WordsFile);
+  if (!Dic.Loaded) {
     std::cerr << "bench_tricky: cannot load " << WordsFile << '\n';
     return 2;
   }
-  const std::vector<std::string> Words = TenLetterWords(MainDic);
+  const TGameRules Start = TenLetterGame(Dic);
+  if (Start.Candidates.empty()) {
+    std::cerr << "bench_tricky: no flag-free word of " << Length << " letters in " << WordsFile
+              << '\n';
+    return 2;
+  }
 
-  benchmark::RegisterBenchmark("ProcessGuessTricky", ProcessGuessTricky, TTrickyGame{&Form, &Words})
+  benchmark::RegisterBenchmark("ProcessGuessTricky", ProcessGuessTricky, &Start)
       ->UseRealTime()
       ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("OnePassFilter", OnePassFilter, &Words)
+  benchmark::RegisterBenchmark("OnePassFilter", OnePassFilter, &Start.Candidates)
       ->UseRealTime()
       ->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  Form1 = nullptr;
   return 0;
 }

@@ -275,7 +275,7 @@ def main():
         tricky_reason = "no insane list"
 
     startup, startup_reason = None, "the game or the floor program is not built"
-    game = os.path.join(build, "game", "hangman")
+    game = os.path.join(build, "app", "hangman")
     floor = os.path.join(bench_dir, "qt_floor")
     if os.access(game, os.X_OK) and os.access(floor, os.X_OK):
         print("Timing the start-up against the toolkit's floor (%d pairs)..." % (2 * runs + 1))

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every install rule of the project, in one place (included from the top
-# CMakeLists.txt once the targets exist): the game and its words in one folder (it reads them beside
-# itself), a relative link to it, hangman-dict, the menu entry, the icons, the
+# CMakeLists.txt once the targets exist): the game and its words in one folder
+# (it reads them beside itself), a relative link to it, hangman-dict, the menu entry, the icons, the
 # AppStream entry, the manual pages and the completion.
 #
 # The first rule records the folders an install is about to make, so that

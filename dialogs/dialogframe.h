@@ -1,20 +1,24 @@
-// What the program's auxiliary dialogs share: a fixed dialog border of a set
-// client size, placement in the middle of the screen, and message boxes.
+// The base of the program's auxiliary dialogs: a fixed border of a set client
+// size in the dialog font, placed in the middle of the screen and begun
+// afresh by FormActivate each time it is shown.
 #pragma once
 
-#include <QFont>
-#include <QString>
+#include <QDialog>
 
-class QDialog;
-class QWidget;
+class QShowEvent;
 
-namespace Dialogs {
+class TFixedDialog : public QDialog {
+  Q_OBJECT
 
-// A fixed border around a client area of Width x Height, no resize grip.
-void MakeFixedDialog(QDialog* Dialog, int Width, int Height);
-// Centres Window on the primary screen's available area.
-void CentreOnScreen(QWidget* Window);
-// A modal message box with an OK button, owned by Parent.
-void ShowMessage(QWidget* Parent, const QString& Text);
+ public:
+  // A fixed border around a client area of Width x Height, no resize grip.
+  TFixedDialog(QWidget* parent, int Width, int Height);
 
-}  // namespace Dialogs
+  // What each showing starts with.
+  virtual void FormActivate() = 0;
+
+ protected:
+  // Centres the dialog on the primary screen's available area, then runs
+  // FormActivate; a showing the window system restores is left alone.
+  void showEvent(QShowEvent* event) override;
+};

@@ -5,13 +5,13 @@
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QValidator>
 #include <string>
 
-#include "designfont.h"
 #include "dialogframe.h"
 #include "form1.h"
+#include "messagebox.h"
+#include "typeface.h"
 #include "udict.h"
 
 TGetWordDlg* GetWordDlg = nullptr;
@@ -43,10 +43,9 @@ class TStarMaskStyle : public QProxyStyle {
 
 }  // namespace
 
-TGetWordDlg::TGetWordDlg(QWidget* parent) : QDialog(parent) {
+TGetWordDlg::TGetWordDlg(QWidget* parent) : TFixedDialog(parent, 518, 185) {
   setObjectName(QStringLiteral("GetWordDlg"));
   setWindowTitle(QStringLiteral("Hangman - Enter the secret word"));
-  Dialogs::MakeFixedDialog(this, 518, 185);
 
   OKBtn = new QPushButton(QStringLiteral("OK"), this);
   OKBtn->setObjectName(QStringLiteral("OKBtn"));
@@ -91,13 +90,6 @@ TGetWordDlg::TGetWordDlg(QWidget* parent) : QDialog(parent) {
   HideBoxClick();
 }
 
-void TGetWordDlg::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (event->spontaneous()) return;  // restored by the window system, not shown anew
-  Dialogs::CentreOnScreen(this);
-  FormActivate();
-}
-
 void TGetWordDlg::FormActivate() {
   WordEdt->clear();
   WordEdt->setFocus();
@@ -113,15 +105,14 @@ void TGetWordDlg::OKBtnClick() {
   const QString Text = WordEdt->text();
   bool Accepted = false;
   if (Text.size() > MaxLen) {
-    Dialogs::ShowMessage(
-        this, QStringLiteral("Word may not exceed %1 at current level\nTry again").arg(MaxLen));
+    ShowMessage(this,
+                QStringLiteral("Word may not exceed %1 at current level\nTry again").arg(MaxLen));
   } else {
     bool Flag40 = false, Flag20 = false, Flag10 = false;
     Accepted =
         MainDic.Lookup(Text.toStdString(), Flag40, Flag20, Flag10) && !Flag40 && !Flag20 && !Flag10;
     if (!Accepted)
-      Dialogs::ShowMessage(this,
-                           QStringLiteral("Sorry, that word is not recognized here, try again"));
+      ShowMessage(this, QStringLiteral("Sorry, that word is not recognized here, try again"));
   }
   if (Accepted) {
     accept();

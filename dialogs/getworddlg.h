@@ -3,22 +3,21 @@
 // it with no flag set; the accepted word is then WordEdt's text, upper case.
 #pragma once
 
-#include <QDialog>
+#include "dialogframe.h"
 
 class QCheckBox;
 class QFrame;
 class QLineEdit;
 class QPushButton;
-class QShowEvent;
 
-class TGetWordDlg : public QDialog {
+class TGetWordDlg : public TFixedDialog {
   Q_OBJECT
 
  public:
   explicit TGetWordDlg(QWidget* parent = nullptr);
 
   // Each showing starts with an empty box and the current level's limit.
-  void FormActivate();
+  void FormActivate() override;
   void HideBoxClick();
   // Closes with Accepted for a good word; otherwise says why and empties the box.
   void OKBtnClick();
@@ -30,9 +29,6 @@ class TGetWordDlg : public QDialog {
   QLineEdit* WordEdt = nullptr;
 
   int MaxLen = 0;  // longest word accepted, from Form1's MaxWordSize
-
- protected:
-  void showEvent(QShowEvent* event) override;
 };
 
 extern TGetWordDlg* GetWordDlg;

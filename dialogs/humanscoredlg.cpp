@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QShowEvent>
 #include <algorithm>
 
-#include "designfont.h"
 #include "dialogframe.h"
+#include "labels.h"
+#include "typeface.h"
 
 THumanScoreDlg* HumanScoreDlg = nullptr;
 
@@ -20,24 +20,11 @@ constexpr int BoxLeft = 16;  // left of the first box in Panel1
 constexpr int BoxStep = 24;  // boxes sit side by side, each BoxStep wide
 constexpr int BoxTop = 8;
 
-// A label that keeps its place and grows, never shrinks, to fit its text:
-// the size given is the one the text takes in MS Sans Serif.
-QLabel* MakeLabel(QWidget* Parent, const char* Name, const QString& Text, const QRect& Where) {
-  auto* Label = new QLabel(Text, Parent);
-  Label->setObjectName(QString::fromLatin1(Name));
-  Label->setAccessibleName(Text);
-  Label->setGeometry(Where);
-  Label->setMinimumSize(Where.size());
-  Label->adjustSize();
-  return Label;
-}
-
 }  // namespace
 
-THumanScoreDlg::THumanScoreDlg(QWidget* parent) : QDialog(parent) {
+THumanScoreDlg::THumanScoreDlg(QWidget* parent) : TFixedDialog(parent, 313, 214) {
   setObjectName(QStringLiteral("HumanScoreDlg"));
   setWindowTitle(QStringLiteral("Dialog"));
-  Dialogs::MakeFixedDialog(this, 313, 214);
 
   // Made first so that it lies beneath the controls it frames.
   Bevel1 = new QFrame(this);
@@ -47,14 +34,17 @@ THumanScoreDlg::THumanScoreDlg(QWidget* parent) : QDialog(parent) {
   Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Bevel1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-  Label1 = MakeLabel(this, "Label1", QStringLiteral("The Convict guessed the letter "),
-                     QRect(24, 32, 148, 13));
-  GuessLbl = MakeLabel(this, "GuessLbl", QStringLiteral("A"), QRect(184, 28, 13, 20));
+  // The dialog's labels keep their text in the middle of their height.
+  constexpr Qt::Alignment Middle = Qt::AlignLeft | Qt::AlignVCenter;
+  Label1 = MakeLabel(this, "Label1", QRect(24, 32, 148, 13),
+                     QStringLiteral("The Convict guessed the letter "), 0, false, Middle);
+  GuessLbl =
+      MakeLabel(this, "GuessLbl", QRect(184, 28, 13, 20), QStringLiteral("A"), 0, false, Middle);
   GuessLbl->setFont(MsSansSerif(16, true));
   GuessLbl->setAccessibleName(QStringLiteral("Guessed letter"));
-  Label3 = MakeLabel(this, "Label3",
-                     QStringLiteral("Check each box where the letter belongs, then click OK"),
-                     QRect(24, 56, 264, 13));
+  Label3 = MakeLabel(this, "Label3", QRect(24, 56, 264, 13),
+                     QStringLiteral("Check each box where the letter belongs, then click OK"), 0,
+                     false, Middle);
 
   Panel1 = new QFrame(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -69,13 +59,6 @@ THumanScoreDlg::THumanScoreDlg(QWidget* parent) : QDialog(parent) {
   OKBtn->setGeometry(103, 180, 75, 25);
   OKBtn->setDefault(true);
   connect(OKBtn, &QPushButton::clicked, this, &THumanScoreDlg::OKBtnClick);
-}
-
-void THumanScoreDlg::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (event->spontaneous()) return;  // restored by the window system, not shown anew
-  Dialogs::CentreOnScreen(this);
-  FormActivate();
 }
 
 void THumanScoreDlg::FormActivate() {

@@ -4,9 +4,10 @@
 // reads Pattern back with the letter placed; Rejected means it is not there.
 #pragma once
 
-#include <QDialog>
 #include <string>
 #include <vector>
+
+#include "dialogframe.h"
 
 class QEvent;
 class QFrame;
@@ -14,16 +15,15 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QShowEvent;
 
-class THumanScoreDlg : public QDialog {
+class THumanScoreDlg : public TFixedDialog {
   Q_OBJECT
 
  public:
   explicit THumanScoreDlg(QWidget* parent = nullptr);
 
   // Rebuilds the boxes from Pattern; those of the previous showing are freed.
-  void FormActivate();
+  void FormActivate() override;
   // Toggles the clicked box between "_" and Letter.
   void BoxClick(QLineEdit* Sender);
   // Accepted when at least one box is marked, Rejected otherwise.
@@ -42,7 +42,6 @@ class THumanScoreDlg : public QDialog {
   std::vector<QLineEdit*> Boxes;  // children of Panel1, one per character of Pattern
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 };

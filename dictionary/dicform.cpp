@@ -6,8 +6,8 @@
 #include <QMessageBox>
 #include <QPalette>
 
-#include "designfont.h"
 #include "qtdicui.h"
+#include "typeface.h"
 #include "udict.h"
 
 TDicForm* DicForm = nullptr;

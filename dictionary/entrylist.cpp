@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "bytescan.h"
+#include "packedformat.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ void TEntryList::push_back(std::string_view Entry) {
 }
 
 void TEntryList::Append(unsigned char Head, std::string_view Rest) {
-  if (Head < 0x80) throw std::invalid_argument("a packed entry must begin with a head byte");
+  if (Head < PackedFormat::HeadBit)
+    throw std::invalid_argument("a packed entry must begin with a head byte");
   if (FindHeadByte(Rest.data(), Rest.data() + Rest.size()) != Rest.data() + Rest.size())
     throw std::invalid_argument("a packed entry holds one head byte only");
   if (Count % Stride == 0) Checkpoints.push_back(Data.size());
@@ -49,7 +51,7 @@ void TEntryList::Append(unsigned char Head, std::string_view Rest) {
 }
 
 void TEntryList::Assign(std::string Bytes) {
-  if (!Bytes.empty() && static_cast<unsigned char>(Bytes[0]) < 0x80)
+  if (!Bytes.empty() && !PackedFormat::IsHead(Bytes[0]))
     throw std::invalid_argument("a packed entry must begin with a head byte");
   Data = std::move(Bytes);
   Checkpoints.clear();
@@ -73,7 +75,7 @@ void TEntryList::Assign(std::string Bytes) {
     }
   }
   for (; p < end; ++p) {
-    if (static_cast<unsigned char>(*p) < 0x80) continue;
+    if (!PackedFormat::IsHead(*p)) continue;
     if (Count % Stride == 0) Checkpoints.push_back(static_cast<std::size_t>(p - begin));
     ++Count;
   }

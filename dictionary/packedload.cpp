@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "bytescan.h"
+#include "packedformat.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr char EndOfText = 0x1A;
+using PackedFormat::EndOfText;
 constexpr std::size_t BlockBytes = 64;
 constexpr std::size_t Wide = 16;  // bytes copied at once
 
@@ -35,7 +36,7 @@ std::uint64_t HeadMask(const char* p) {
 #else
   std::uint64_t Mask = 0;
   for (std::size_t i = 0; i < BlockBytes; ++i)
-    Mask |= std::uint64_t{static_cast<unsigned char>(p[i]) >= 0x80} << i;
+    Mask |= std::uint64_t{PackedFormat::IsHead(p[i])} << i;
   return Mask;
 #endif
 }
@@ -56,7 +57,7 @@ std::size_t ReadPackedEntries(std::string_view Bytes, std::string& Entries) {
     Entries.clear();
     return 0;
   }
-  if (static_cast<unsigned char>(Bytes[0]) < 0x80) return 1;
+  if (!PackedFormat::IsHead(Bytes[0])) return 1;
   // A good file holds nothing but entries and line ends.
   std::size_t LineEnds = 0;
   for (const char c : Bytes) LineEnds += (c == '\r') + (c == '\n');
@@ -78,7 +79,7 @@ std::size_t ReadPackedEntries(std::string_view Bytes, std::string& Entries) {
   const auto Take = [&](const char* p, const char* Stop) -> std::size_t {
     ++Line;
     const auto Head = static_cast<unsigned char>(*p);
-    const std::size_t Shared = Head & 0x0F;
+    const std::size_t Shared = Head & PackedFormat::CountMask;
     const char* const Letters = p + 1;
     // Stop is a head byte or End, so the letters end there at the latest.
     const char* const q = SkipLetters(Letters, End);

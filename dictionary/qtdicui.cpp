@@ -2,15 +2,14 @@
 
 #include <QFile>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <utility>
 
-namespace {
+#include "messagebox.h"
 
-QString BoxTitle() { return QGuiApplication::applicationDisplayName(); }
+namespace {
 
 QString ToQString(const std::string& Text) { return QString::fromStdString(Text); }
 

@@ -6,16 +6,18 @@
 #include <iostream>
 #include <limits>
 
+#include "packedformat.h"
+
 TDic MainDic;
 
 namespace {
 
-constexpr unsigned char HeadBit = 0x80;
-constexpr unsigned char Bit40 = 0x40;
-constexpr unsigned char Bit20 = 0x20;
-constexpr unsigned char Bit10 = 0x10;
-constexpr unsigned char CountMask = 0x0F;
-constexpr std::size_t MaxShared = 15;
+using PackedFormat::Bit10;
+using PackedFormat::Bit20;
+using PackedFormat::Bit40;
+using PackedFormat::CountMask;
+using PackedFormat::HeadBit;
+using PackedFormat::MaxShared;
 
 bool IsLetter(char c) { return c >= 'a' && c <= 'z'; }
 

@@ -48,6 +48,9 @@ std::string PackEntry(const std::string& PrevWord, const std::string& Word, bool
 // empty word; a shared count beyond PrevWord's length takes all of PrevWord.
 std::string UnpackEntry(const std::string& PrevWord, const std::string& Entry, bool& Flag40,
                         bool& Flag20, bool& Flag10);
+// True when FileName's extension is ".ext", in any case: SaveDic writes such
+// a file as an expanded word list, one word a line, rather than packed.
+bool IsExpandedName(const std::string& FileName);
 // Takes the next word (a run of 'a'..'z') off the front of a lower-cased
 // Line; Word is empty and Line emptied when no letter is left.
 void CutWord(std::string& Line, std::string& Word);

@@ -10,25 +10,20 @@
 #include <array>
 #include <cstring>
 
+#include "asciicase.h"
 #include "fileio.h"
 #include "packedload.h"
 #include "udict.h"
 #include "wordpack.h"
 
-namespace {
-
-// Delphi-style extension test: the part from the last dot of the file's name.
+// A file's extension is the part of its name from the last dot on, where
+// that dot lies in the last part of the path: "a.b/words" has none.
 bool IsExpandedName(const std::string& FileName) {
   const auto Slash = FileName.rfind('/');
   const auto Dot = FileName.rfind('.');
   if (Dot == std::string::npos || (Slash != std::string::npos && Dot < Slash)) return false;
-  std::string Ext = FileName.substr(Dot);
-  for (char& c : Ext)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return Ext == ".ext";
+  return ToLowerAscii(FileName.substr(Dot)) == ".ext";
 }
-
-}  // namespace
 
 // The iteration restarts at the beginning of the current range: its old
 // position and words belong to entries that are gone.

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "packedformat.h"
+
 namespace {
 
-constexpr std::size_t MaxShared = 15;
-constexpr unsigned char HeadBit = 0x80;
+using PackedFormat::HeadBit;
+using PackedFormat::MaxShared;
 constexpr std::size_t Wide = 16;  // bytes compared or copied at once
 
 // How many leading letters, up to 15, Word shares with Prev, both lying in

@@ -30,9 +30,12 @@
 #include <emmintrin.h>
 #endif
 
+#include "asciicase.h"
+#include "packedformat.h"
+
 namespace {
 
-constexpr char EndOfText = 0x1A;
+using PackedFormat::EndOfText;
 constexpr std::size_t PieceBytes = std::size_t{1} << 23;
 constexpr std::size_t BlockBytes = 64;
 
@@ -78,7 +81,7 @@ std::uint64_t LowerBlock(char* p) {
 #else
   std::uint64_t Mask = 0;
   for (std::size_t i = 0; i < BlockBytes; ++i) {
-    if (p[i] >= 'A' && p[i] <= 'Z') p[i] = static_cast<char>(p[i] - 'A' + 'a');
+    p[i] = ToLowerAscii(p[i]);
     Mask |= std::uint64_t{p[i] >= 'a' && p[i] <= 'z'} << i;
   }
   return Mask;

@@ -8,33 +8,24 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QUrl>
 #include <algorithm>
-#include <chrono>
 #include <memory>
 
 #include "beep.h"
 #include "colours.h"
 #include "desktopwindow.h"
 #include "image.h"
+#include "messagebox.h"
 #include "qtdicui.h"
 #include "udict.h"
 
 TForm1* Form1 = nullptr;
 
 namespace {
-
-constexpr int TrickyLevel = 10;
-
-std::string ToUpper(std::string Word) {
-  for (char& c : Word)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return Word;
-}
 
 // Sets a label's text; a label whose text says nothing on its own is named
 // for screen readers by what it shows, followed by the text.
@@ -68,8 +59,7 @@ void TForm1::FormCreate() {
   Pieces = MakePieces();
   LoadWords();
   Candidates.clear();
-  Random.seed(static_cast<std::mt19937::result_type>(
-      std::chrono::system_clock::now().time_since_epoch().count()));
+  SeedFromClock();
   LevelbarChange();
   DescribePicture();
 }
@@ -90,111 +80,80 @@ void TForm1::LoadWords() {
   try {
     MainDic.LoadDic(QFile::encodeName(Path).toStdString());
   } catch (const EFileError& Error) {
-    QMessageBox::critical(this, "Hangman", QString::fromStdString(Error.what()));
+    ShowError(this, QString::fromStdString(Error.what()));
   }
 }
 
 void TForm1::LevelbarChange() {
   const int Level = Levelbar->value();
-  SetLabel(MaxLenLbl, QString("Max word size %1").arg(Level));
-  MaxMistakes = Level <= 4 ? 12 : Level >= 9 ? 8 : 10;
+  SetLevel(Level);
+  SetLabel(MaxLenLbl, QString("Max word size %1").arg(MaxWordSize));
   SetLabel(MaxMovesLbl, QString("Max mistakes %1").arg(MaxMistakes));
-  MaxWordSize = Level;
 }
 
 void TForm1::NewGameBtnClick() {
   Panel2->hide();
-  // Uniform over a little over half the level up to the level; never below 3.
-  const int Length = RandomBelow(MaxWordSize / 2) + (MaxWordSize + 1) / 2 + 1;
-  const auto Len = static_cast<std::uint8_t>(Length);
-  MainDic.SetRange('a', Len, 'z', Len);
-  const int Count = MainDic.SelectRange();
-
-  Candidates.clear();
-  MainDic.SetRange('a', Len, 'z', Len);
-  std::string Word;
-  bool Flag40, Flag20, Flag10;
-  while (MainDic.NextWord(Word, Flag40, Flag20, Flag10))
-    if (!Flag40 && !Flag20 && !Flag10) Candidates.push_back(ToUpper(Word));
-
-  MainDic.GetSelected(RandomBelow(Count), Word);
-  SecretWord = ToUpper(Word);
+  const int Length = NewGame(MainDic);
 
   PlayerPanel->show();
   GallowsImage->show();
-  SetLabel(WordLbl, QString("_ ").repeated(static_cast<int>(SecretWord.size())), Label4->text());
-  Guessed.reset();
+  ShowRevealed();
   SetLabel(Guesseslbl, "", Label3->text());
   ClearPicture();
-  PiecesDrawn = 0;
   DescribePicture();
   SetLabel(DeadLbl, "", "Outcome");
   Edit1->clear();
   Edit1->setFocus();
-  MistakesLeft = MaxMistakes;
-  SetLabel(MovesLeftLbl, QString("You have %1 mistakes left!").arg(MistakesLeft));
+  ShowMistakesLeft();
 
-  if (SecretWord.empty()) {
+  if (!InPlay()) {
     // No word to guess: say so rather than let the first letter win.
     Edit1->setReadOnly(true);
-    ShowMessage(QString("There is no word of %1 letters in the dictionary").arg(Length));
+    ShowMessage(this, QString("There is no word of %1 letters in the dictionary").arg(Length));
     return;
   }
   Edit1->setReadOnly(false);
 }
 
 bool TForm1::ProcessGuess(char Letter) {
-  const auto Code = static_cast<unsigned char>(Letter);
-  if (Guessed[Code]) {
-    WarningBeep();
-    return true;
+  const TGuessOutcome Outcome = Guess(Letter);
+  ShowGuess(Letter, Outcome);
+  return Outcome.Result == TGuessResult::Repeat || Outcome.GameGoesOn();
+}
+
+void TForm1::ShowGuess(char Letter, const TGuessOutcome& Outcome) {
+  if (!Outcome.Applied()) {
+    WarningBeep();  // a letter guessed before, or no game in play
+    return;
   }
-  Guessed.set(Code);
   SetLabel(Guesseslbl, Guesseslbl->text() + QChar(Letter) + ", ", Label3->text());
-
-  // The level is read at every guess, so moving to Tricky in mid-game takes
-  // effect at once. Every candidate holding any letter guessed so far goes,
-  // not only those holding this one: a word holding an earlier miss could
-  // never be completed.
-  if (Levelbar->value() == TrickyLevel) {
-    std::erase_if(Candidates, [this](const std::string& Candidate) {
-      return std::any_of(Candidate.begin(), Candidate.end(),
-                         [this](char c) { return Guessed[static_cast<unsigned char>(c)]; });
-    });
-    if (!Candidates.empty()) SecretWord = Candidates.front();
+  ShowRevealed();
+  if (Outcome.Missed) {
+    DrawPieces(Outcome.FirstPiece, Outcome.PiecesAdded, Red);
+    ShowMistakesLeft();
   }
 
-  // The i-th letter (from 1) shows at position 2i - 1 of "_ _ _ ".
-  QString Shown = WordLbl->text();
-  bool Hit = false;
-  for (std::size_t i = 0; i < SecretWord.size(); ++i) {
-    const auto Place = static_cast<qsizetype>(2 * i);
-    if (SecretWord[i] == Letter && Place < Shown.size()) {
-      Shown[Place] = QChar(Letter);
-      Hit = true;
-    }
-  }
-  SetLabel(WordLbl, Shown, Label4->text());
-
-  if (!Hit) {
-    DrawNextPiece(Red);
-    --MistakesLeft;
-    SetLabel(MovesLeftLbl, QString("You have %1 mistakes left!").arg(MistakesLeft));
-  }
-
-  if (!Shown.contains('_')) {
+  if (Outcome.Result == TGuessResult::WordComplete) {
     SetLabel(DeadLbl, "Your lucky guesses have earned\nyou a reprieve (this time)", "Outcome");
     EndGame();
-    return false;
-  }
-  if (PiecesDrawn >= static_cast<int>(Pieces.size())) {
+  } else if (Outcome.Result == TGuessResult::FigureComplete) {
     SetLabel(DeadLbl, "You're dead!", "Outcome");
     EndGame();
     ShowMessage(
+        this,
         QString("Oh, oh  Goodbye!\n(The word was %1)").arg(QString::fromStdString(SecretWord)));
-    return false;
   }
-  return true;
+}
+
+void TForm1::ShowRevealed() {
+  // Each letter followed by a blank: "_ O O _ _ _ ".
+  QString Shown;
+  for (char c : Revealed) Shown += QString(QChar(c)) + ' ';
+  SetLabel(WordLbl, Shown, Label4->text());
+}
+
+void TForm1::ShowMistakesLeft() {
+  SetLabel(MovesLeftLbl, QString("You have %1 mistakes left!").arg(MistakesLeft));
 }
 
 void TForm1::EndGame() {
@@ -203,12 +162,14 @@ void TForm1::EndGame() {
 }
 
 void TForm1::DrawNextPiece(QColor Color) {
-  const int Count = PiecesPerMiss(MaxMistakes, PiecesDrawn);
-  for (int n = 0; n < Count; ++n) {
-    ++PiecesDrawn;
-    if (PiecesDrawn > static_cast<int>(Pieces.size())) continue;
-    DrawPiece(GallowsImage->Canvas(), Pieces[static_cast<std::size_t>(PiecesDrawn - 1)], Color,
-              Lime);
+  const int First = PiecesDrawn + 1;
+  DrawPieces(First, AddMissPieces(), Color);
+}
+
+void TForm1::DrawPieces(int FirstPiece, int Count, QColor Color) {
+  for (int Number = FirstPiece; Number < FirstPiece + Count; ++Number) {
+    if (Number < 1 || Number > static_cast<int>(Pieces.size())) continue;
+    DrawPiece(GallowsImage->Canvas(), Pieces[static_cast<std::size_t>(Number - 1)], Color, Lime);
   }
   GallowsImage->update();
   DescribePicture();
@@ -249,16 +210,6 @@ void TForm1::Edit1KeyPress(char32_t& Key) {
 }
 
 void TForm1::StaticText1Click() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(AboutUrl))); }
-
-int TForm1::RandomBelow(int n) {
-  if (n <= 0) return 0;
-  return std::uniform_int_distribution<int>(0, n - 1)(Random);
-}
-
-void TForm1::ShowMessage(const QString& Text) {
-  QMessageBox Box(QMessageBox::NoIcon, "Hangman", Text, QMessageBox::Ok, this);
-  Box.exec();
-}
 
 bool TForm1::eventFilter(QObject* Watched, QEvent* Event) {
   if (Watched == Edit1) {

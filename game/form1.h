@@ -1,16 +1,15 @@
-// The main window and the rules of play: the level trackbar, "New Game", the
-// letter box, the gallows picture drawn miss by miss, and the Tricky level
-// (10) that keeps switching the secret word away from the letters guessed.
+// The main window around the rules of play: the level trackbar, "New Game",
+// the letter box, the labels that show the game, the gallows picture drawn
+// miss by miss, the beeps and the messages. The rules themselves (rules.h)
+// are the window's base, so their fields read as Form1's own.
 #pragma once
 
 #include <QColor>
 #include <QWidget>
-#include <bitset>
-#include <random>
-#include <string>
 #include <vector>
 
 #include "gallows.h"
+#include "rules.h"
 
 class QFrame;
 class QLabel;
@@ -23,7 +22,7 @@ class TImage;
 // The page the credit line along the bottom of the window opens.
 inline constexpr char AboutUrl[] = "https://en.wikipedia.org/wiki/Hangman_(game)";
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public TGameRules {
   Q_OBJECT
 
  public:
@@ -34,8 +33,10 @@ class TForm1 : public QWidget {
 
   void LevelbarChange();
   void NewGameBtnClick();
-  // Applies one letter 'A'..'Z'; true while the game goes on.
+  // Applies one letter 'A'..'Z' and shows what it did; true while the game
+  // goes on.
   bool ProcessGuess(char Letter);
+  // Adds the pieces of one miss and draws them in Color.
   void DrawNextPiece(QColor Color);
   // One typed character; always left as 0, so nothing enters the box.
   void Edit1KeyPress(char32_t& Key);
@@ -62,16 +63,7 @@ class TForm1 : public QWidget {
   QLabel* Guesseslbl = nullptr;
   QLabel* StaticText1 = nullptr;
 
-  // The game.
-  std::string SecretWord;  // upper case
-  std::bitset<256> Guessed;
-  int MaxMistakes = 10;
-  int MaxWordSize = 5;
-  int MistakesLeft = 0;
-  std::vector<std::string> Candidates;  // upper case, for the Tricky level
-  std::vector<THPiece> Pieces;
-  int PiecesDrawn = 0;
-  std::mt19937 Random;  // seeded from the clock; tests seed it again
+  std::vector<THPiece> Pieces;  // the figure, drawn PiecesDrawn at a time
 
  protected:
   bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -79,11 +71,18 @@ class TForm1 : public QWidget {
 
  private:
   void FormCreate();
-  void BuildControls();  // form1layout.cpp
+  // form1layout.cpp: the controls, in the order they are made.
+  void BuildControls();
+  void BuildLevelControls();
+  void BuildInstructions();
+  void BuildPlayerPanel();
+  void BuildCreditLine();
   void PlaceStaticText1();
-  int RandomBelow(int n);  // uniform in 0 .. n-1; 0 when n <= 0
   void LoadWords();
-  void ShowMessage(const QString& Text);
+  void ShowGuess(char Letter, const TGuessOutcome& Outcome);
+  void ShowRevealed();
+  void ShowMistakesLeft();
+  void DrawPieces(int FirstPiece, int Count, QColor Color);
   void ClearPicture();
   void DescribePicture();
   void EndGame();

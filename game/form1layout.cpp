@@ -14,9 +14,10 @@
 #include <algorithm>
 
 #include "colours.h"
-#include "designfont.h"
 #include "form1.h"
 #include "image.h"
+#include "labels.h"
+#include "typeface.h"
 
 namespace {
 
@@ -68,20 +69,6 @@ T* Make(QWidget* Parent, const char* Name, QRect Geometry) {
   return Widget;
 }
 
-// A label that keeps its place and grows, never shrinks, to fit its text: the
-// size given is the one the text takes in MS Sans Serif.
-QLabel* MakeLabel(QWidget* Parent, const char* Name, QRect Geometry, const QString& Text,
-                  int PixelSize = 0, bool Bold = false) {
-  auto* Label = Make<QLabel>(Parent, Name, Geometry);
-  if (PixelSize) Label->setFont(MsSansSerif(PixelSize, Bold));
-  Label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label->setMinimumSize(Geometry.size());
-  Label->setText(Text);
-  Label->setAccessibleName(Text);
-  Label->adjustSize();
-  return Label;
-}
-
 }  // namespace
 
 void TForm1::BuildControls() {
@@ -96,14 +83,28 @@ void TForm1::BuildControls() {
   GallowsImage = Make<TImage>(this, "GallowsImage", {360, 8, 257, 393});
   GallowsImage->setAccessibleName("Gallows");
 
+  BuildLevelControls();
+  BuildInstructions();
+  BuildPlayerPanel();
+  BuildCreditLine();
+
+  // Edit1 stands for its panel: the first control of PlayerPanel.
+  setTabOrder(Edit1, NewGameBtn);
+  setTabOrder(NewGameBtn, Memo1);
+  setTabOrder(Memo1, Levelbar);
+  setTabOrder(Levelbar, StaticText1);
+}
+
+// The level, its two labels and "New Game", between the panels and the picture.
+void TForm1::BuildLevelControls() {
   Label1 = MakeLabel(this, "Label1", {248, 48, 33, 16}, "Level", 13);
   MaxLenLbl = MakeLabel(this, "MaxLenLbl", {240, 120, 84, 16}, "", 13);
   MaxMovesLbl = MakeLabel(this, "MaxMovesLbl", {240, 152, 69, 16}, "", 13);
 
   Levelbar = Make<QSlider>(this, "Levelbar", {240, 64, 105, 45});
   Levelbar->setOrientation(Qt::Horizontal);
-  Levelbar->setRange(3, 10);
-  Levelbar->setValue(5);
+  Levelbar->setRange(MinLevel, MaxLevel);
+  Levelbar->setValue(StartLevel);
   Levelbar->setPageStep(2);
   Levelbar->setTickPosition(QSlider::TicksBelow);
   Levelbar->setTickInterval(1);
@@ -115,7 +116,10 @@ void TForm1::BuildControls() {
   NewGameBtn->setText("New Game");
   NewGameBtn->setFont(MsSansSerif(13));
   NewGameBtn->setAccessibleName("New Game");
+}
 
+// Panel2: the instructions, shown until the first "New Game".
+void TForm1::BuildInstructions() {
   Panel2 = Make<QFrame>(this, "Panel2", {8, 0, 225, 241});
   Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
   SetBackground(Panel2, QPalette::Window, Yellow);
@@ -135,7 +139,11 @@ void TForm1::BuildControls() {
   Memo1->setPlainText(QString::fromLatin1(Instructions));
   FitLines(Memo1);
   Memo1->setAccessibleName("Instructions");
+}
 
+// PlayerPanel: the letter box and what the game shows, hidden until the first
+// "New Game".
+void TForm1::BuildPlayerPanel() {
   PlayerPanel = Make<QFrame>(this, "PlayerPanel", {8, 8, 225, 233});
   PlayerPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   SetBackground(PlayerPanel, QPalette::Window, Aqua);
@@ -167,7 +175,10 @@ void TForm1::BuildControls() {
   Guesseslbl->setWordWrap(true);
   SetBackground(Guesseslbl, QPalette::Window, Qt::white);
   Guesseslbl->setAccessibleName(Label3->text());
+}
 
+// StaticText1: the credit line along the bottom, which opens the about page.
+void TForm1::BuildCreditLine() {
   StaticText1 = Make<QLabel>(this, "StaticText1", {0, 495, 642, 20});
   StaticText1->setText("About the game of Hangman");
   QFont LinkFont = MsSansSerif(13, true);
@@ -183,10 +194,4 @@ void TForm1::BuildControls() {
   StaticText1->setAccessibleName(StaticText1->text());
   StaticText1->setAccessibleDescription(QString("Opens %1 in the web browser").arg(AboutUrl));
   StaticText1->installEventFilter(this);
-
-  // Edit1 stands for its panel: the first control of PlayerPanel.
-  setTabOrder(Edit1, NewGameBtn);
-  setTabOrder(NewGameBtn, Memo1);
-  setTabOrder(Memo1, Levelbar);
-  setTabOrder(Levelbar, StaticText1);
 }

@@ -4,6 +4,8 @@
 #include <QPen>
 #include <array>
 
+#include "rules.h"
+
 namespace {
 
 struct TPieceShape {
@@ -27,6 +29,7 @@ const std::array<TPieceShape, 12> PieceShapes{{
     {LinePiece, {125, 225}, {150, 300}, "right leg"},
     {LinePiece, {150, 300}, {160, 290}, "right foot"},
 }};
+static_assert(PieceShapes.size() == FigurePieces);
 
 }  // namespace
 
@@ -39,19 +42,6 @@ std::vector<THPiece> MakePieces() {
 const char* PieceName(int Number) {
   if (Number < 1 || Number > static_cast<int>(PieceShapes.size())) return "";
   return PieceShapes[static_cast<std::size_t>(Number - 1)].Name;
-}
-
-int PiecesPerMiss(int MaxMistakes, int PiecesDrawn) {
-  // Doubling the first miss and the arms (and, at 8, the legs with their
-  // feet) fits the twelve pieces into fewer misses.
-  switch (MaxMistakes) {
-    case 8:
-      return PiecesDrawn == 0 || PiecesDrawn == 6 || PiecesDrawn >= 8 ? 2 : 1;
-    case 10:
-      return PiecesDrawn == 0 || PiecesDrawn == 6 ? 2 : 1;
-    default:
-      return 1;
-  }
 }
 
 namespace {

@@ -1,6 +1,6 @@
-// The gallows figure: its twelve pieces in drawing order, how many pieces a
-// miss adds at each number of mistakes allowed, and the canvas they are
-// drawn on, a white picture whose pen and brush persist between calls.
+// The gallows figure: its twelve pieces in drawing order and the canvas they
+// are drawn on, a white picture whose pen and brush persist between calls.
+// How many pieces a miss adds is a rule of play (rules.h).
 #pragma once
 
 #include <QColor>
@@ -23,9 +23,6 @@ constexpr std::uint8_t LinePiece = 2;  // a line from P1 to P2
 std::vector<THPiece> MakePieces();
 // What piece Number (1 to 12) shows, for the picture's description.
 const char* PieceName(int Number);
-// How many pieces the next miss draws, so that the figure is complete after
-// exactly MaxMistakes misses (8, 10; any other value draws one a miss).
-int PiecesPerMiss(int MaxMistakes, int PiecesDrawn);
 
 // A picture drawn without antialiasing, so that every pixel a piece touches
 // takes exactly the pen's colour. Boxes run from P1 up to, not including, P2.

@@ -33,6 +33,6 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   import -window root "$out"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
-' _ "$build/tests/game/hangman-screenshot" "$build/game/HangmanWords.txt" "$out" \
+' _ "$build/tests/game/hangman-screenshot" "$build/app/HangmanWords.txt" "$out" \
   "$seed" "$level" "$letters"
 echo "wrote $out"

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "packedformat.h"
+
 namespace {
 
 struct TCommandRule {
@@ -60,9 +62,9 @@ std::uint8_t ParseLength(const std::string& Text, const std::string& Option) {
 }
 
 unsigned ParseFlag(const std::string& Text, const std::string& Option) {
-  if (Text == "40") return 0x40;
-  if (Text == "20") return 0x20;
-  if (Text == "10") return 0x10;
+  if (Text == "40") return PackedFormat::Bit40;
+  if (Text == "20") return PackedFormat::Bit20;
+  if (Text == "10") return PackedFormat::Bit10;
   throw EUsageError(Option + " takes a flag: 40, 20 or 10");
 }
 

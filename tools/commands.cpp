@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "asciicase.h"
 #include "cliui.h"
+#include "packedformat.h"
 #include "udict.h"
 
 namespace {
@@ -34,16 +36,6 @@ struct TSession {
   std::ostream& Err;
   TDic Dic;
 };
-
-std::string Lower(std::string Word) {
-  for (char& c : Word)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return Word;
-}
-
-bool EndsInExt(const std::string& Name) {
-  return Name.size() >= 4 && Lower(Name.substr(Name.size() - 4)) == ".ext";
-}
 
 int Convert(const TCommandLine& Line, std::ostream& Err) {
   TSession Session(Err, Line.Force);
@@ -89,7 +81,7 @@ int List(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
 int Flag(const TCommandLine& Line, std::ostream& Err) {
   const std::string& In = Line.Operands[0];
   const std::string& OutName = Line.Operands[1];
-  if (EndsInExt(OutName)) {
+  if (IsExpandedName(OutName)) {
     // An expanded list holds no flags: the change would be lost.
     Err << "hangman-dict: flag writes a packed dictionary, not an .ext list: " << OutName << '\n';
     return ExitError;
@@ -105,7 +97,7 @@ int Flag(const TCommandLine& Line, std::ostream& Err) {
       Err << "hangman-dict: " << Line.Operands[i] << " is not a word of " << In << '\n';
       return ExitError;
     }
-    Targets.push_back(Lower(Line.Operands[i]));
+    Targets.push_back(ToLowerAscii(Line.Operands[i]));
   }
   std::sort(Targets.begin(), Targets.end());
 
@@ -116,7 +108,8 @@ int Flag(const TCommandLine& Line, std::ostream& Err) {
   Dic.SetRange('a', 1, 'z', 255);
   std::string Prev, Word;
   bool Flags[3];  // 40, 20, 10
-  constexpr std::array<unsigned, 3> Bits{0x40, 0x20, 0x10};
+  constexpr std::array<unsigned, 3> Bits{PackedFormat::Bit40, PackedFormat::Bit20,
+                                         PackedFormat::Bit10};
   while (Dic.NextWord(Word, Flags[0], Flags[1], Flags[2])) {
     if (std::binary_search(Targets.begin(), Targets.end(), Word)) {
       for (std::size_t b = 0; b < Bits.size(); ++b) {

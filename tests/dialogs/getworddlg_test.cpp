@@ -29,13 +29,7 @@ class TGetWordDlgTest : public QObject {
  private slots:
   void initTestCase() {
     MakeForm1();
-    UseWords({{"cat"},
-              {"lion", true, false, false},
-              {"lynx", false, true, false},
-              {"mole", false, false, true},
-              {"tiger"},
-              {"tigers"},
-              {"zebra"}});
+    Fill(MainDic, {"cat", "lion/40", "lynx/20", "mole/10", "tiger", "tigers", "zebra"});
   }
   void cleanupTestCase() { FreeForm1(); }
 

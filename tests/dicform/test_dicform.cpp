@@ -8,13 +8,14 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "boxanswerer.h"
 #include "dicform.h"
 #include "qtdicui.h"
+#include "recordingui.h"
 #include "udict.h"
 
 namespace {
@@ -31,81 +32,6 @@ void WriteBytes(const QString& Path, const QByteArray& Bytes) {
   QVERIFY(File.open(QIODevice::WriteOnly));
   QCOMPARE(File.write(Bytes), Bytes.size());
 }
-
-struct TButtonName {
-  QMessageBox::StandardButton Button;
-  const char* Name;
-};
-constexpr TButtonName ButtonNames[] = {{QMessageBox::Ok, "Ok"},
-                                       {QMessageBox::Yes, "Yes"},
-                                       {QMessageBox::No, "No"},
-                                       {QMessageBox::Cancel, "Cancel"}};
-
-// How a box looks in the record: its text, then its buttons, the default one
-// starred, e.g. "Overwrite f.dic? [Yes No*]"; a file dialog gives its title.
-QString Describe(QWidget* Modal) {
-  if (auto* Dialog = qobject_cast<QFileDialog*>(Modal))
-    return "File dialog: " + Dialog->windowTitle();
-  auto* Box = qobject_cast<QMessageBox*>(Modal);
-  if (!Box) return "Unexpected window: " + QString(Modal->metaObject()->className());
-  QStringList Buttons;
-  for (const auto& [Button, Name] : ButtonNames) {
-    if (!Box->button(Button)) continue;
-    const bool IsDefault = Box->defaultButton() == Box->button(Button);
-    Buttons << QString(Name) + (IsDefault ? "*" : "");
-  }
-  return Box->text() + " [" + Buttons.join(' ') + "]";
-}
-
-// Answers, one after the other, the modal windows that open while it lives:
-// "Yes", "No", "Cancel", "Ok" click that button; "Return" and "Escape" press
-// the key; "Open:NAME" selects Folder/NAME in a file dialog and accepts it;
-// "Reject" cancels a file dialog. A window beyond the answers is escaped.
-class TModalAnswerer : public QObject {
- public:
-  TModalAnswerer(const QString& Folder, QStringList Answers)
-      : Folder(Folder), Answers(std::move(Answers)) {
-    connect(&Timer, &QTimer::timeout, this, &TModalAnswerer::Poll);
-    Timer.start(5);
-  }
-
-  QStringList Seen;         // Describe() of each window answered
-  QList<QWidget*> Parents;  // the parent of each
-
- private:
-  void Poll() {
-    QWidget* Modal = QApplication::activeModalWidget();
-    if (!Modal || !Modal->isVisible()) return;
-    Seen << Describe(Modal);
-    Parents << Modal->parentWidget();
-    const QString Answer = Answers.isEmpty() ? QString("Escape") : Answers.takeFirst();
-    auto* Dialog = qobject_cast<QFileDialog*>(Modal);
-    auto* Box = qobject_cast<QMessageBox*>(Modal);
-    if (Dialog && Answer.startsWith("Open:")) {
-      // selectFile leaves the name field alone while it has the focus, as
-      // it would be a person's typing.
-      if (QWidget* Focus = Dialog->focusWidget()) Focus->clearFocus();
-      Dialog->selectFile(Folder + "/" + Answer.mid(5));
-      static_cast<QDialog*>(Dialog)->accept();  // QFileDialog's own is protected
-    } else if (Dialog) {
-      Dialog->reject();
-    } else if (Answer == "Return" || Answer == "Escape" || !Box) {
-      QTest::keyClick(Modal, Answer == "Return" ? Qt::Key_Return : Qt::Key_Escape);
-    } else {
-      QAbstractButton* Target = nullptr;
-      for (const auto& [Button, Name] : ButtonNames)
-        if (Answer == Name) Target = Box->button(Button);
-      if (Target)
-        QTest::mouseClick(Target, Qt::LeftButton);
-      else
-        QTest::keyClick(Modal, Qt::Key_Escape);
-    }
-  }
-
-  QString Folder;
-  QStringList Answers;
-  QTimer Timer;
-};
 
 }  // namespace
 
@@ -169,12 +95,7 @@ class TestDicForm : public QObject {
 
   void formRoutesMainDicQuestionsWhileItLives() {
     Form.reset();
-    struct TSilentUI : TDicUI {
-      void ShowMessage(const std::string&) override {}
-      bool ConfirmYesNo(const std::string&) override { return false; }
-      TAnswer AskYesNoCancel(const std::string&) override { return TAnswer::Cancel; }
-      std::string ChooseFile() override { return {}; }
-    } Before;
+    TRecordingUI Before;
     MainDic.UI = &Before;
     {
       TDicForm Scoped;
@@ -199,7 +120,7 @@ class TestDicForm : public QObject {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, box);
     if (!bytes.isEmpty()) WriteBytes(Path("f.dic"), bytes);
-    TModalAnswerer Answerer(Dir->path(), {"Ok"});
+    TBoxAnswerer Answerer({"Ok"}, Dir->path());
     MainDic.LoadDic(Native(Path("f.dic")));
     QCOMPARE(Answerer.Seen, Expand(QStringList{box}));
     QCOMPARE(MainDic.Words.size(), std::size_t{0});
@@ -221,7 +142,7 @@ class TestDicForm : public QObject {
     const QByteArray Old("old\0\xff\r\nbytes", 12);
     WriteBytes(Path("f.dic"), Old);
 
-    TModalAnswerer Answerer(Dir->path(), {answer});
+    TBoxAnswerer Answerer({answer}, Dir->path());
     MainDic.SaveDic(Native(Path("f.dic")));
     QCOMPARE(Answerer.Seen, Expand(QStringList{"Overwrite @f.dic? [Yes No*]"}));
     QCOMPARE(ReadBytes(Path("f.dic")), replaced ? QByteArray("\x80"
@@ -274,7 +195,7 @@ class TestDicForm : public QObject {
     MainDic.Modified = modified;
     if (folderGone) QVERIFY(Dir->remove());
 
-    TModalAnswerer Answerer(Dir->path(), answers);
+    TBoxAnswerer Answerer(answers, Dir->path());
     QCOMPARE(Form->close(), closed);
     QCOMPARE(Answerer.Seen, Expand(boxes));
     QCOMPARE(MainDic.Modified, modified && !saved);
@@ -301,7 +222,7 @@ class TestDicForm : public QObject {
     QFETCH(QStringList, boxes);
     QFETCH(int, words);
     WriteBytes(Path("words.txt"), "Dog cat\n");
-    TModalAnswerer Answerer(Dir->path(), answers);
+    TBoxAnswerer Answerer(answers, Dir->path());
     MainDic.LoadDic("");
     QCOMPARE(Answerer.Seen, boxes);
     QCOMPARE(MainDic.Words.size(), static_cast<std::size_t>(words));
@@ -328,7 +249,7 @@ class TestDicForm : public QObject {
     QFETCH(int, result);
     QWidget Parent;
     TQtDicUI UI(&Parent);
-    TModalAnswerer Answerer(Dir->path(), {answer});
+    TBoxAnswerer Answerer({answer}, Dir->path());
     const TAnswer Got = threeButtons                      ? UI.AskYesNoCancel("Save w?")
                         : UI.ConfirmYesNo("Overwrite w?") ? TAnswer::Yes
                                                           : TAnswer::No;
@@ -338,7 +259,7 @@ class TestDicForm : public QObject {
   }
 
   void uiWithoutDialogChoosesNothing() {
-    TModalAnswerer Answerer(Dir->path(), {});
+    TBoxAnswerer Answerer({}, Dir->path());
     QCOMPARE(TQtDicUI().ChooseFile(), std::string());
     QVERIFY(Answerer.Seen.isEmpty());
   }

@@ -20,7 +20,7 @@ TEST_P(PlainLoadTest, TakesEveryRunOfLettersOnce) {
   TTempDir Dir;
   const std::string Path = Dir.Write("words.txt", C.Bytes);
   TDic Dic;
-  TFakeUI UI;
+  TRecordingUI UI;
   Dic.UI = &UI;
   Dic.LoadDic(Path);
   EXPECT_EQ(AllWords(Dic), C.Expected);
@@ -131,7 +131,7 @@ TEST_P(PackedLoadTest, TakesEntriesLineByLine) {
   TTempDir Dir;
   const std::string Path = Dir.Write("words.dic", GetParam().Bytes);
   TDic Dic;
-  TFakeUI UI;
+  TRecordingUI UI;
   Dic.UI = &UI;
   Dic.LoadDic(Path);
   EXPECT_EQ(AllWords(Dic), PackedWords);
@@ -180,7 +180,7 @@ TEST_P(DamagedPackedTest, IsRefusedAndLeavesTheDictionaryEmpty) {
   const std::string Good = Dir.Write("good.txt", "ant bee");
   const std::string Path = Dir.Write("words.dic", C.Bytes);
   TDic Dic;
-  TFakeUI UI;
+  TRecordingUI UI;
   Dic.UI = &UI;
   Dic.LoadDic(Good);
   Dic.LoadDic(Path);

@@ -2,7 +2,6 @@
 // and what happens with no one to ask.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "dictest.h"
@@ -22,7 +21,7 @@ class QuestionsTest : public testing::Test {
   TTempDir Dir;
   std::string First, Second;
   TDic Dic;
-  TFakeUI UI;
+  TRecordingUI UI;
 };
 
 struct TQuerySaveCase {
@@ -122,7 +121,7 @@ TEST_F(QuestionsTest, NoSaveQuestionUnlessModified) {
 TEST(LoadQuestionsTest, NoSaveQuestionBeforeTheFirstLoad) {
   TTempDir Dir;
   TDic Dic;
-  TFakeUI UI;
+  TRecordingUI UI;
   Dic.UI = &UI;
   Dic.Modified = true;
   Dic.LoadDic(Dir.Write("words.txt", "cat"));
@@ -167,7 +166,7 @@ TEST_F(QuestionsTest, MissingFileAfterAGoodLoadLeavesItEmpty) {
 TEST(LoadErrorTest, MissingFileOnAFreshDictionaryKeepsItUnloaded) {
   TTempDir Dir;
   TDic Dic;
-  TFakeUI UI;
+  TRecordingUI UI;
   Dic.UI = &UI;
   Dic.LoadDic(Dir.File("missing.txt"));
   EXPECT_FALSE(Dic.Loaded);
@@ -199,23 +198,20 @@ TEST_P(SpecialFileTest, IsRefusedWithoutWaiting) {
     Path = Dir.File("words.fifo");
     ASSERT_EQ(::mkfifo(Path.c_str(), 0600), 0);
   }
-  const pid_t Child = ::fork();
-  ASSERT_GE(Child, 0);
-  if (Child == 0) {
-    ::alarm(10);
-    TDic Dic;
-    try {
-      Dic.LoadDic(Path);
-    } catch (const EFileError& E) {
-      ::_exit(std::string(E.what()).find(Path) != std::string::npos && Dic.Words.empty() ? 0 : 2);
-    }
-    ::_exit(1);
-  }
-  int Status = 0;
-  ASSERT_EQ(::waitpid(Child, &Status, 0), Child);
-  ASSERT_TRUE(WIFEXITED(Status)) << "the load hung or crashed, signal " << WTERMSIG(Status);
-  EXPECT_EQ(WEXITSTATUS(Status), 0)
-      << (WEXITSTATUS(Status) == 1 ? "no EFileError" : "message or dictionary wrong");
+  const std::string Failure = RunInChild(
+      [&Path]() -> std::string {
+        TDic Dic;
+        try {
+          Dic.LoadDic(Path);
+        } catch (const EFileError& E) {
+          if (std::string(E.what()).find(Path) == std::string::npos)
+            return std::string("the message does not name the file: ") + E.what();
+          return Dic.Words.empty() ? "" : "the dictionary is not empty";
+        }
+        return "no EFileError";
+      },
+      10);
+  EXPECT_EQ(Failure, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpecialFileTest, testing::Values("fifo", "/dev/zero"),

@@ -1,10 +1,8 @@
 // Saving packed and expanded files, the overwrite question, and that a failed
-// save leaves the old file as it was.
+// save leaves the old file as it was (a save cut short by a write limit is
+// among the robustness tests' faults).
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "dictest.h"
@@ -88,8 +86,7 @@ TEST(SaveTest, LongestFileNamesCanBeSavedAndOverwritten) {
   TTempDir Dir;
   const std::string Path = Dir.File(std::string(251, 'w') + ".dic");  // 255 bytes
   TDic Dic;
-  TFakeUI UI;
-  UI.ConfirmAnswer = true;
+  TRecordingUI UI{TOverwrite::Yes};
   Dic.UI = &UI;
   Fill(Dic, {"cat"});
   Dic.SaveDic(Path);
@@ -146,7 +143,7 @@ TEST_P(OverwriteTest, AsksAndWritesOnlyOnYes) {
   const std::string Old = Byte(0x80) + "old\r\nnot even a dictionary\x1A";
   const std::string Path = Dir.Write("words.dic", Old);
   TDic Dic;
-  TFakeUI UI;
+  TRecordingUI UI;
   UI.ConfirmAnswer = C.Answer;
   if (C.HasUI) Dic.UI = &UI;
   Fill(Dic, {"cat", "dog"});
@@ -170,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OverwriteTest,
 TEST(OverwriteTest, NewFileIsWrittenWithoutAsking) {
   TTempDir Dir;
   TDic Dic;
-  TFakeUI UI;
+  TRecordingUI UI;
   Dic.UI = &UI;
   Fill(Dic, {"cat"});
   Dic.SaveDic(Dir.File("new.dic"));
@@ -189,8 +186,7 @@ TEST(FileModeTest, OverwriteKeepsTheOldMode) {
   const std::string Path = Dir.Write("words.dic", "old");
   ASSERT_EQ(::chmod(Path.c_str(), 0640), 0);
   TDic Dic;
-  TFakeUI UI;
-  UI.ConfirmAnswer = true;
+  TRecordingUI UI{TOverwrite::Yes};
   Dic.UI = &UI;
   Fill(Dic, {"cat"});
   Dic.SaveDic(Path);
@@ -215,8 +211,7 @@ TEST(SymlinkTest, SaveThroughALinkReplacesItsTarget) {
   const std::string Link = Dir.File("words.dic");
   ASSERT_EQ(::symlink("real/words.dic", Link.c_str()), 0);
   TDic Dic;
-  TFakeUI UI;
-  UI.ConfirmAnswer = true;
+  TRecordingUI UI{TOverwrite::Yes};
   Dic.UI = &UI;
   Fill(Dic, {"cat"});
   Dic.SaveDic(Link);
@@ -233,8 +228,7 @@ TEST(SaveErrorTest, FolderInTheWayRaisesAndLeavesNothingBehind) {
   const std::string Path = Dir.File("words.dic");
   ASSERT_EQ(::mkdir(Path.c_str(), 0700), 0);
   TDic Dic;
-  TFakeUI UI;
-  UI.ConfirmAnswer = true;
+  TRecordingUI UI{TOverwrite::Yes};
   Dic.UI = &UI;
   Fill(Dic, {"cat"});
   Dic.Modified = true;
@@ -254,91 +248,5 @@ TEST(SaveErrorTest, MissingFolderRaises) {
   const std::string Path = Dir.File("no/such/words.dic");
   EXPECT_THROW(Dic.SaveDic(Path), EFileError);
 }
-
-// What the child of a failed save found; 0 when all was well.
-enum TChildResult {
-  Passed = 0,
-  NoError = 10,
-  OtherError,
-  OldFileChanged,
-  TemporaryLeft,
-  ModifiedCleared,
-  SetupFailed
-};
-
-const char* Describe(int Code) {
-  switch (Code) {
-    case Passed:
-      return "passed";
-    case NoError:
-      return "SaveDic raised no EFileError";
-    case OtherError:
-      return "SaveDic raised something other than EFileError";
-    case OldFileChanged:
-      return "the old file changed";
-    case TemporaryLeft:
-      return "a temporary file was left in the folder";
-    case ModifiedCleared:
-      return "Modified was cleared";
-    case SetupFailed:
-      return "the child could not set up";
-    default:
-      return "the child died";
-  }
-}
-
-// Runs in the forked child: nothing of gtest, only an exit status.
-int SaveOverLimit(const TTempDir& Dir, const std::string& Target, const std::string& Old) {
-  ::signal(SIGXFSZ, SIG_IGN);
-  const rlimit Limit{4096, 4096};
-  if (::setrlimit(RLIMIT_FSIZE, &Limit) != 0) return SetupFailed;
-  TDic Dic;
-  TFakeUI UI;
-  UI.ConfirmAnswer = true;
-  Dic.UI = &UI;
-  TWordList List;
-  for (char a = 'a'; a <= 'z'; ++a)
-    for (char b = 'a'; b <= 'z'; ++b) List.push_back(std::string{a, b} + "word");
-  Fill(Dic, List);  // over 5,000 bytes in either form
-  Dic.Modified = true;
-  try {
-    Dic.SaveDic(Target);
-    return NoError;
-  } catch (const EFileError&) {
-  } catch (...) {
-    return OtherError;
-  }
-  if (ReadBytes(Target) != Old) return OldFileChanged;
-  if (Dir.Names() != std::vector<std::string>{"words.dic", "words.ext"}) return TemporaryLeft;
-  if (!Dic.Modified) return ModifiedCleared;
-  return Passed;
-}
-
-class FailedSaveTest : public testing::TestWithParam<std::string> {};
-
-TEST_P(FailedSaveTest, OverFileSizeLimitKeepsTheOldFile) {
-  TTempDir Dir;
-  const std::string Old = Byte(0x80) + "old\r\n" + Byte(0x83) + "er\r\n";
-  Dir.Write("words.dic", Old);
-  Dir.Write("words.ext", Old);
-  const std::string Target = Dir.File(GetParam());
-
-  const pid_t Child = ::fork();
-  ASSERT_GE(Child, 0);
-  if (Child == 0) ::_exit(SaveOverLimit(Dir, Target, Old));
-  int Status = 0;
-  ASSERT_EQ(::waitpid(Child, &Status, 0), Child);
-  ASSERT_TRUE(WIFEXITED(Status)) << "child ended by signal " << WTERMSIG(Status);
-  EXPECT_EQ(WEXITSTATUS(Status), 0) << Describe(WEXITSTATUS(Status));
-  // And seen from here.
-  EXPECT_EQ(ReadBytes(Target), Old);
-  EXPECT_EQ(Dir.Names(), (std::vector<std::string>{"words.dic", "words.ext"}));
-}
-
-INSTANTIATE_TEST_SUITE_P(Forms, FailedSaveTest, testing::Values("words.dic", "words.ext"),
-                         [](const testing::TestParamInfo<std::string>& Info) {
-                           return Info.param == "words.dic" ? std::string("Packed")
-                                                            : std::string("Expanded");
-                         });
 
 }  // namespace

@@ -28,7 +28,7 @@ const std::string& Previous() {
 void CheckLoad(const std::string& Bytes) {
   const std::string Path = fuzz::ScratchFile("words.dic");
   fuzz::WriteFile(Path, Bytes);
-  fuzz::TRecordingUI UI;
+  TRecordingUI UI{TOverwrite::Yes};
   TDic Dic;
   Dic.UI = &UI;
   Dic.LoadDic(Previous());

@@ -11,7 +11,7 @@
 namespace {
 
 fuzz::TListing LoadListing(const std::string& Path) {
-  fuzz::TRecordingUI UI;
+  TRecordingUI UI{TOverwrite::Yes};
   TDic Dic;
   Dic.UI = &UI;
   Dic.LoadDic(Path);
@@ -24,7 +24,7 @@ fuzz::TListing LoadListing(const std::string& Path) {
 void RoundTrip(const std::string& Bytes) {
   const std::string Source = fuzz::ScratchFile("source.txt");
   fuzz::WriteFile(Source, Bytes);
-  fuzz::TRecordingUI UI;
+  TRecordingUI UI{TOverwrite::Yes};
   TDic Dic;
   Dic.UI = &UI;
   Dic.LoadDic(Source);

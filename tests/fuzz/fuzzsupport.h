@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "packedformat.h"
+#include "recordingui.h"
 #include "udict.h"
 
 // Aborts, so that libFuzzer keeps the input, when a property fails.
@@ -61,17 +63,9 @@ inline std::string ReadFile(const std::string& Path) {
   return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
 }
 
-// Records messages; agrees to overwrite, declines to save, chooses no file.
-struct TRecordingUI : TDicUI {
-  std::vector<std::string> Messages;
-  void ShowMessage(const std::string& Text) override { Messages.push_back(Text); }
-  bool ConfirmYesNo(const std::string&) override { return true; }
-  TAnswer AskYesNoCancel(const std::string&) override { return TAnswer::No; }
-  std::string ChooseFile() override { return {}; }
-};
-
 inline unsigned FlagBits(bool Flag40, bool Flag20, bool Flag10) {
-  return (Flag40 ? 0x40u : 0u) | (Flag20 ? 0x20u : 0u) | (Flag10 ? 0x10u : 0u);
+  return (Flag40 ? PackedFormat::Bit40 : 0u) | (Flag20 ? PackedFormat::Bit20 : 0u) |
+         (Flag10 ? PackedFormat::Bit10 : 0u);
 }
 
 struct TListing {
@@ -112,7 +106,7 @@ inline void CheckInvariants(const TDic& Dic, const TListing& All) {
   std::string Prev;
   for (std::size_t i = 0; i < All.Words.size(); ++i) {
     const std::string Entry(Dic.Words[i]);
-    FUZZ_CHECK(!Entry.empty() && static_cast<unsigned char>(Entry[0]) >= 0x80);
+    FUZZ_CHECK(!Entry.empty() && PackedFormat::IsHead(Entry[0]));
     bool F40, F20, F10;
     FUZZ_CHECK(UnpackEntry(Prev, Entry, F40, F20, F10) == All.Words[i]);
     FUZZ_CHECK(FlagBits(F40, F20, F10) == All.Flags[i]);

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -11,57 +10,20 @@
 #include "beep.h"
 #include "udict.h"
 
-void TRecordingUI::ShowMessage(const std::string& Text) {
-  Messages << QString::fromStdString(Text);
-}
-bool TRecordingUI::ConfirmYesNo(const std::string&) { return false; }
-TAnswer TRecordingUI::AskYesNoCancel(const std::string&) { return TAnswer::No; }
-std::string TRecordingUI::ChooseFile() { return {}; }
-
 bool TRecordingSound::PlayEvent(const char* EventId) {
   Asked << EventId;
   return Playable.contains(EventId);
 }
 void TRecordingSound::Bell() { Asked << "window system bell"; }
 
-namespace {
-
-QString WriteFile(const QTemporaryDir& Dir, const QString& Name, const QByteArray& Bytes) {
-  const QString Path = Dir.filePath(Name);
-  QFile File(Path);
-  if (!File.open(QIODevice::WriteOnly) || File.write(Bytes) != Bytes.size())
-    qFatal("cannot write %s", qPrintable(Path));
-  return Path;
+QString WritePlainWords(const TTempDir& Dir, const QStringList& Words) {
+  TWordList List;
+  for (const QString& Word : Words) List.push_back(Word.toStdString());
+  return QString::fromStdString(Dir.Write("words.txt", PlainFile(List)));
 }
 
-}  // namespace
-
-QString WritePlainWords(const QTemporaryDir& Dir, const QStringList& Words) {
-  return WriteFile(Dir, "words.txt", Words.join('\n').toLatin1() + '\n');
-}
-
-QString WritePackedWords(const QTemporaryDir& Dir, const std::vector<TPackedWord>& Words) {
-  QByteArray Bytes;
-  std::string Previous;
-  for (const TPackedWord& Entry : Words) {
-    Bytes +=
-        QByteArray::fromStdString(PackEntry(Previous, Entry.Word, Entry.Flagged, false, false));
-    Bytes += "\r\n";
-    Previous = Entry.Word;
-  }
-  return WriteFile(Dir, "words.dic", Bytes);
-}
-
-TBoxCatcher::TBoxCatcher() {
-  connect(&Timer, &QTimer::timeout, this, &TBoxCatcher::Poll);
-  Timer.start(10);
-}
-
-void TBoxCatcher::Poll() {
-  if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-    Texts << Box->text();
-    Box->accept();
-  }
+QString WritePackedWords(const TTempDir& Dir, const TWordList& Words) {
+  return QString::fromStdString(Dir.Write("words.dic", PackedFile(Words)));
 }
 
 TGameWindow::TGameWindow() : PreviousUI(MainDic.UI), PreviousSound(UseSoundLayer(&Sound)) {

@@ -1,30 +1,19 @@
-// What the game's tests share: a dictionary UI that only records, small word
-// files in a temporary folder, a catcher for modal message boxes, and a main
-// window driven by real clicks and keys.
+// What the game's tests share: small word files in a temporary folder, and a
+// main window driven by real clicks and keys, with MainDic's questions
+// recorded and every message box answered.
 #pragma once
 
-#include <QObject>
 #include <QStringList>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "boxanswerer.h"
 #include "form1.h"
+#include "recordingui.h"
 #include "sound.h"
+#include "testdir.h"
 #include "udict.h"
-
-// MainDic's questions while a test runs: messages are kept, never shown.
-class TRecordingUI : public TDicUI {
- public:
-  void ShowMessage(const std::string& Text) override;
-  bool ConfirmYesNo(const std::string& Text) override;
-  TAnswer AskYesNoCancel(const std::string& Text) override;
-  std::string ChooseFile() override;
-
-  QStringList Messages;
-};
+#include "wordlists.h"
 
 // The sound of beeps while a test runs: what was asked for is kept, nothing
 // is played. The events in Playable play; Bell() always does.
@@ -38,28 +27,9 @@ class TRecordingSound : public TSoundLayer {
 };
 
 // A plain word list, one word a line; returns its path.
-QString WritePlainWords(const QTemporaryDir& Dir, const QStringList& Words);
-// A packed dictionary; Words in dictionary order, lower case, Flagged ones
-// with Flag40 set.
-struct TPackedWord {
-  std::string Word;
-  bool Flagged = false;
-};
-QString WritePackedWords(const QTemporaryDir& Dir, const std::vector<TPackedWord>& Words);
-
-// While it lives, reads the text of every modal message box that opens and
-// closes the box, as a person pressing OK would.
-class TBoxCatcher : public QObject {
-  Q_OBJECT
-
- public:
-  TBoxCatcher();
-  QStringList Texts;
-
- private:
-  void Poll();
-  QTimer Timer;
-};
+QString WritePlainWords(const TTempDir& Dir, const QStringList& Words);
+// A packed dictionary of Words, written as "ant/40" (see wordlists.h).
+QString WritePackedWords(const TTempDir& Dir, const TWordList& Words);
 
 // The main window as the program makes it (its start-up load finds no words
 // beside the test program), shown, with MainDic's questions and the beeps'
@@ -82,7 +52,7 @@ class TGameWindow {
   void Type(const QString& Keys);  // each character a key typed into Edit1
 
   TRecordingUI UI;
-  TBoxCatcher Boxes;
+  TBoxAnswerer Boxes;
   TRecordingSound Sound;
 
  private:

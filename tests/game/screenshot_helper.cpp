@@ -15,17 +15,10 @@
 #include <iostream>
 
 #include "form1.h"
+#include "recordingui.h"
 #include "udict.h"
 
 namespace {
-
-// The start-up load looks beside this program, where there are no words.
-struct TSilentUI : TDicUI {
-  void ShowMessage(const std::string& Text) override { std::cerr << Text << '\n'; }
-  bool ConfirmYesNo(const std::string&) override { return false; }
-  TAnswer AskYesNoCancel(const std::string&) override { return TAnswer::No; }
-  std::string ChooseFile() override { return {}; }
-};
 
 void TypeKey(QWidget* Target, QChar Letter) {
   const auto Key = static_cast<int>(Qt::Key_A + (Letter.toUpper().unicode() - 'A'));
@@ -43,12 +36,15 @@ int main(int argc, char* argv[]) {
     std::cerr << "usage: hangman-screenshot <words file> <seed> <level> <letters>\n";
     return 2;
   }
-  TSilentUI UI;
+  // The start-up load looks beside this program, where there are no words:
+  // what the loads say goes to the standard error, not into a box.
+  TRecordingUI UI;
   MainDic.UI = &UI;
   TForm1 Form;
   Form1 = &Form;
   MainDic.LoadDic(QFile::encodeName(QString::fromLocal8Bit(argv[1])).toStdString());
   MainDic.UI = nullptr;
+  for (const std::string& Message : UI.Messages) std::cerr << Message << '\n';
 
   Form.Random.seed(static_cast<unsigned>(std::stoul(argv[2])));
   Form.Levelbar->setValue(std::stoi(argv[3]));

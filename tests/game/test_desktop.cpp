@@ -75,7 +75,7 @@ class TestDesktop : public QObject {
   void focusRing();
 
  private:
-  QTemporaryDir Dir;
+  TTempDir Dir;
 };
 
 void TestDesktop::beepSounds_data() {

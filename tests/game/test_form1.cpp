@@ -1,11 +1,11 @@
-// The main window and the rules of play, driven with real clicks and keys:
-// the controls at start, the level table, the letter box, new games, hits,
-// misses, the end of a game, the Tricky level and the words New Game draws.
+// The main window around the rules of play, driven with real clicks and keys:
+// the controls at start, the level labels, the letter box, what new games,
+// hits, misses and the end of a game show, and the Tricky level as played
+// from the trackbar. The rules on their own are tested without a window.
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSet>
 #include <QSlider>
 #include <QTest>
 #include <QTextEdit>
@@ -72,15 +72,13 @@ class TestForm1 : public QObject {
   void trickyExample();
   void levelChangeMidGame();
   void trickyFromMidGame();
-  void drawnLengths_data();
-  void drawnLengths();
   void noWord_data();
   void noWord();
   void lettersAfterEnd_data();
   void lettersAfterEnd();
 
  private:
-  QTemporaryDir Dir;
+  TTempDir Dir;
 };
 
 void TestForm1::controlsAtStart_data() {
@@ -153,9 +151,9 @@ void TestForm1::controlsAtStart() {
 void TestForm1::windowAtStart() {
   TGameWindow Window;
   // The start-up load looks beside the executable.
-  QCOMPARE(Window.UI.Messages,
-           QStringList{"Dictionary file " + QCoreApplication::applicationDirPath() +
-                       "/HangmanWords.txt not found"});
+  const QString Missing =
+      "Dictionary file " + QCoreApplication::applicationDirPath() + "/HangmanWords.txt not found";
+  QCOMPARE(Window.UI.Messages, std::vector<std::string>{Missing.toStdString()});
   QVERIFY(Window->windowTitle().contains("Hangman"));
   QVERIFY(Window->windowTitle().contains("Tricky"));
   QCOMPARE(Window->palette().color(QPalette::Window), QColor(0x00, 0xFF, 0x00));
@@ -240,8 +238,7 @@ void TestForm1::typedKeys() {
 
 void TestForm1::newGameOnSmallDictionary() {
   TGameWindow Window;
-  Window.LoadWords(WritePackedWords(
-      Dir, {{"ant", true}, {"bee"}, {"cat"}, {"dogs"}, {"emu", false}, {"fly", true}}));
+  Window.LoadWords(WritePackedWords(Dir, {"ant/40", "bee", "cat", "dogs", "emu", "fly/40"}));
   Window.SetLevel(3);
   Window.NewGame();
 
@@ -437,36 +434,6 @@ void TestForm1::trickyFromMidGame() {
   QCOMPARE(Window->WordLbl->text(), QString("_ _ _ _ _ _ "));
 }
 
-void TestForm1::drawnLengths_data() {
-  QTest::addColumn<int>("level");
-  QTest::addColumn<int>("shortest");
-  QTest::addColumn<int>("longest");
-  const int Shortest[] = {3, 3, 4, 4, 5, 5, 6, 6};
-  for (int Level = 3; Level <= 10; ++Level)
-    QTest::addRow("level %d", Level) << Level << Shortest[Level - 3] << Level;
-}
-
-void TestForm1::drawnLengths() {
-  QFETCH(int, level);
-  QFETCH(int, shortest);
-  QFETCH(int, longest);
-  TGameWindow Window;
-  Window.LoadWords(WritePlainWords(Dir, {"ox", "cow", "tree", "eerie", "button", "example",
-                                         "elephant", "adventure", "basketball", "programming"}));
-  Window.SetLevel(level);
-  Window->Random.seed(2024);
-
-  QSet<int> Lengths;
-  for (int Game = 0; Game < 200; ++Game) {
-    Window.NewGame();
-    Lengths << static_cast<int>(Window->SecretWord.size());
-  }
-  QSet<int> Expected;
-  for (int Length = shortest; Length <= longest; ++Length) Expected << Length;
-  QCOMPARE(Lengths, Expected);
-  QVERIFY(Window.Boxes.Texts.isEmpty());
-}
-
 void TestForm1::noWord_data() {
   QTest::addColumn<QStringList>("words");  // empty: no dictionary file at all
   QTest::newRow("no dictionary") << QStringList{};
@@ -476,7 +443,8 @@ void TestForm1::noWord_data() {
 void TestForm1::noWord() {
   QFETCH(QStringList, words);
   TGameWindow Window;
-  Window.LoadWords(words.isEmpty() ? Dir.filePath("missing.txt") : WritePlainWords(Dir, words));
+  Window.LoadWords(words.isEmpty() ? QString::fromStdString(Dir.File("missing.txt"))
+                                   : WritePlainWords(Dir, words));
   Window.SetLevel(3);
   Window.NewGame();
 

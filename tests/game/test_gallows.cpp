@@ -55,7 +55,7 @@ class TestGallows : public QObject {
   void piecesAfterEachMiss();
 
  private:
-  QTemporaryDir Dir;
+  TTempDir Dir;
 };
 
 void TestGallows::piecesAfterEachMiss_data() {

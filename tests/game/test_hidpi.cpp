@@ -47,7 +47,7 @@ class TestHighDensity : public QObject {
   void ratioChangeDrawsAnew();
 
  private:
-  QTemporaryDir Dir;
+  TTempDir Dir;
 };
 
 void TestHighDensity::pictureAtDeviceResolution() {

@@ -6,27 +6,26 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "testsupport.h"
+#include "childcheck.h"
+#include "recordingui.h"
+#include "testdir.h"
 #include "udict.h"
+#include "wordlists.h"
 
 using namespace std::string_literals;
 
 namespace {
 
-using robust::ListAll;
-using robust::Snapshot;
-using robust::TRecordingUI;
-using robust::TTempDir;
-using robust::WriteFile;
+namespace fs = std::filesystem;
 
 const std::string GoodText = "Hangman gallows ROPE\r\n";
 const std::vector<std::string> GoodWords = {"gallows", "hangman", "rope"};
@@ -34,14 +33,14 @@ const std::vector<std::string> GoodWords = {"gallows", "hangman", "rope"};
 // The good file every case starts from and must be able to load afterwards.
 std::string MakeGoodFile(const TTempDir& Dir) {
   const std::string Path = Dir / "good.txt";
-  WriteFile(Path, GoodText);
+  WriteBytes(Path, GoodText);
   return Path;
 }
 
 void ExpectUsable(TDic& Dic, const std::string& GoodFile) {
   Dic.LoadDic(GoodFile);
   EXPECT_TRUE(Dic.Loaded);
-  EXPECT_EQ(ListAll(Dic).Words, GoodWords);
+  EXPECT_EQ(WordsOf(AllWords(Dic)), GoodWords);
   bool F40, F20, F10;
   EXPECT_TRUE(Dic.Lookup("Rope", F40, F20, F10));
 }
@@ -75,7 +74,7 @@ std::ostream& operator<<(std::ostream& Out, const TLoadCase& C) { return Out << 
 
 std::string MakeFile(const TTempDir& Dir, std::string_view Bytes) {
   const std::string Path = Dir / "source.txt";
-  WriteFile(Path, Bytes);
+  WriteBytes(Path, Bytes);
   return Path;
 }
 
@@ -86,8 +85,8 @@ const TLoadCase LoadCases[] = {
     {"SourceIsFolder",
      [](const TTempDir& Dir) {
        const std::string Path = Dir / "words.txt";
-       robust::fs::create_directory(Path);
-       WriteFile(Path + "/inside.txt", "kept");
+       fs::create_directory(Path);
+       WriteBytes(Path + "/inside.txt", "kept");
        return Path;
      },
      TOutcome::Error, std::strerror(EISDIR)},
@@ -96,7 +95,7 @@ const TLoadCase LoadCases[] = {
     {"UnreadableSource",
      [](const TTempDir& Dir) {
        const std::string Path = MakeFile(Dir, "secret words");
-       robust::fs::permissions(Path, robust::fs::perms::none);
+       fs::permissions(Path, fs::perms::none);
        return Path;
      },
      TOutcome::Error, std::strerror(EACCES), 0, 0, true},
@@ -135,11 +134,11 @@ TEST_P(LoadFault, ReportsNamesTheFileChangesNothingAndStaysUsable) {
   TTempDir Dir;
   const std::string Good = MakeGoodFile(Dir);
   const std::string Source = C.Make(Dir);
-  TRecordingUI UI;
+  TRecordingUI UI{TOverwrite::Yes};
   TDic Dic;
   Dic.UI = &UI;
   Dic.LoadDic(Good);  // so that a failed load has something to clear
-  const auto Before = Snapshot(Dir.Path);
+  const auto Before = Snapshot(Dir.Path());
 
   std::string Error;
   try {
@@ -168,8 +167,8 @@ TEST_P(LoadFault, ReportsNamesTheFileChangesNothingAndStaysUsable) {
       EXPECT_EQ(Dic.FileName, Source);
       break;
   }
-  EXPECT_EQ(ListAll(Dic).Words.size(), Dic.Words.size());
-  EXPECT_TRUE(Snapshot(Dir.Path) == Before) << "a file changed";
+  EXPECT_EQ(WordsOf(AllWords(Dic)).size(), Dic.Words.size());
+  EXPECT_TRUE(Snapshot(Dir.Path()) == Before) << "a file changed";
   ExpectUsable(Dic, Good);
 }
 
@@ -195,26 +194,25 @@ const TSaveCase SaveCases[] = {
     {"TargetIsFolder",
      [](const TTempDir& Dir, const std::string& Ext) {
        const std::string Path = Dir / ("words" + Ext);
-       robust::fs::create_directory(Path);
-       WriteFile(Path + "/inside.txt", "kept");
+       fs::create_directory(Path);
+       WriteBytes(Path + "/inside.txt", "kept");
        return Path;
      },
      EISDIR},
     {"ReadOnlyFolder",
      [](const TTempDir& Dir, const std::string& Ext) {
        const std::string Folder = Dir / "locked";
-       robust::fs::create_directory(Folder);
-       WriteFile(Folder + "/words" + Ext, "old words\r\n");
-       robust::fs::permissions(Folder,
-                               robust::fs::perms::owner_read | robust::fs::perms::owner_exec);
+       fs::create_directory(Folder);
+       WriteBytes(Folder + "/words" + Ext, "old words\r\n");
+       fs::permissions(Folder, fs::perms::owner_read | fs::perms::owner_exec);
        return Folder + "/words" + Ext;
      },
      EACCES, true},
     {"ReadOnlyFile",
      [](const TTempDir& Dir, const std::string& Ext) {
        const std::string Path = Dir / ("words" + Ext);
-       WriteFile(Path, "old words\r\n");
-       robust::fs::permissions(Path, robust::fs::perms::owner_read);
+       WriteBytes(Path, "old words\r\n");
+       fs::permissions(Path, fs::perms::owner_read);
        return Path;
      },
      EACCES, true},
@@ -231,12 +229,12 @@ TEST_P(SaveFault, RaisesNamingTheFileChangesNothingAndStaysUsable) {
   TTempDir Dir;
   const std::string Good = MakeGoodFile(Dir);
   const std::string Target = C.Make(Dir, Ext);
-  TRecordingUI UI;  // says Yes to any overwrite question
+  TRecordingUI UI{TOverwrite::Yes};  // says Yes to any overwrite question
   TDic Dic;
   Dic.UI = &UI;
   Dic.LoadDic(Good);
   Dic.Modified = true;
-  const auto Before = Snapshot(Dir.Path);
+  const auto Before = Snapshot(Dir.Path());
 
   try {
     Dic.SaveDic(Target);
@@ -247,8 +245,8 @@ TEST_P(SaveFault, RaisesNamingTheFileChangesNothingAndStaysUsable) {
     EXPECT_NE(What.find(std::strerror(C.Errno)), std::string::npos) << What;
   }
   EXPECT_TRUE(Dic.Modified) << "a failed save counts as saved";
-  EXPECT_TRUE(Snapshot(Dir.Path) == Before) << "a file changed, or a temporary file was left";
-  EXPECT_EQ(ListAll(Dic).Words, GoodWords);
+  EXPECT_TRUE(Snapshot(Dir.Path()) == Before) << "a file changed, or a temporary file was left";
+  EXPECT_EQ(WordsOf(AllWords(Dic)), GoodWords);
   Dic.SaveDic(Dir / ("saved" + std::string(Ext)));
   EXPECT_FALSE(Dic.Modified);
   ExpectUsable(Dic, Dir / ("saved" + std::string(Ext)));
@@ -264,7 +262,17 @@ INSTANTIATE_TEST_SUITE_P(Targets, SaveFault,
 
 // --- A write limit during SaveDic -----------------------------------------
 
-// Every three-letter word: about 90 KB in either form, far above the limit.
+// A dictionary whose either form is larger than the limit of its case.
+struct TLimitCase {
+  const char* Name;
+  const char* Ext;      // the form saved
+  rlim_t Limit;         // the bytes a file may grow to
+  bool LoadedFromText;  // every three-letter word loaded from a file (about
+                        // 90 KB), or 676 words put straight into the entries
+};
+
+std::ostream& operator<<(std::ostream& Out, const TLimitCase& C) { return Out << C.Name; }
+
 std::string AllThreeLetterWords() {
   std::string Text;
   for (char a = 'a'; a <= 'z'; ++a)
@@ -273,112 +281,88 @@ std::string AllThreeLetterWords() {
   return Text;
 }
 
-// What the child reports through its exit status.
-enum TChildResult : int {
-  Passed = 0,
-  SavedDespiteLimit = 10,
-  WrongMessage,
-  OtherException,
-  WordsChanged,
-  MarkedSaved,
-  CannotSaveAfterwards,
-  CannotLoadAfterwards,
-};
-
-const char* Explain(int Code) {
-  switch (Code) {
-    case SavedDespiteLimit:
-      return "the save succeeded beyond the limit";
-    case WrongMessage:
-      return "the error did not name the file and the reason";
-    case OtherException:
-      return "something other than EFileError was thrown";
-    case WordsChanged:
-      return "the dictionary's words changed";
-    case MarkedSaved:
-      return "Modified was cleared by the failed save";
-    case CannotSaveAfterwards:
-      return "a save under the old limit failed afterwards";
-    case CannotLoadAfterwards:
-      return "a good file did not load afterwards";
-    default:
-      return "unexpected exit";
-  }
+TWordList SixLetterWords() {
+  TWordList List;
+  for (char a = 'a'; a <= 'z'; ++a)
+    for (char b = 'a'; b <= 'z'; ++b) List.push_back(std::string{a, b} + "word");
+  return List;
 }
 
-class WriteLimit : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(WriteLimit, FailedSaveLeavesTheOldFileAndNoTemporaryFile) {
-  TTempDir Dir;
-  const std::string Good = MakeGoodFile(Dir);
-  const std::string Source = Dir / "three.txt";
-  WriteFile(Source, AllThreeLetterWords());
-  const std::string Target = Dir / ("words" + std::string(GetParam()));
-  WriteFile(Target, "the old dictionary\r\n");
-  const auto Before = Snapshot(Dir.Path);
-
-  const pid_t Child = ::fork();
-  ASSERT_GE(Child, 0) << std::strerror(errno);
-  if (Child == 0) {
-    // Only async-safe exits from here: the child must not run gtest's checks.
-    TRecordingUI UI;
-    TDic Dic;
-    Dic.UI = &UI;
-    Dic.LoadDic(Source);
-    const std::vector<std::string> Words = ListAll(Dic).Words;
-    Dic.Modified = true;
-    ::signal(SIGXFSZ, SIG_IGN);  // so that write() fails with EFBIG instead
-    rlimit Old{};
-    ::getrlimit(RLIMIT_FSIZE, &Old);
-    rlimit Limit = Old;
-    Limit.rlim_cur = 16 * 1024;
-    ::setrlimit(RLIMIT_FSIZE, &Limit);
-    int Result = Passed;
-    try {
-      Dic.SaveDic(Target);
-      Result = SavedDespiteLimit;
-    } catch (const EFileError& E) {
-      const std::string What = E.what();
-      if (What.find(Target) == std::string::npos ||
-          What.find(std::strerror(EFBIG)) == std::string::npos)
-        Result = WrongMessage;
-    } catch (...) {
-      Result = OtherException;
-    }
-    if (Result == Passed && ListAll(Dic).Words != Words) Result = WordsChanged;
-    if (Result == Passed && !Dic.Modified) Result = MarkedSaved;
-    ::setrlimit(RLIMIT_FSIZE, &Old);
-    if (Result == Passed) {
-      try {
-        Dic.SaveDic(Dir / ("later" + std::string(GetParam())));
-        Dic.LoadDic(Good);
-        if (ListAll(Dic).Words != GoodWords) Result = CannotLoadAfterwards;
-      } catch (...) {
-        Result = CannotSaveAfterwards;
-      }
-    }
-    ::_exit(Result);
+// The save under the limit, in the child: it must raise an EFileError that
+// names the file and the reason, leave the words and Modified as they were,
+// and leave the dictionary able to save and load once the limit is lifted.
+std::string SaveOverLimit(const TLimitCase& C, const TTempDir& Dir, const std::string& Target) {
+  TRecordingUI UI{TOverwrite::Yes};
+  TDic Dic;
+  Dic.UI = &UI;
+  if (C.LoadedFromText)
+    Dic.LoadDic(Dir / "source.txt");
+  else
+    Fill(Dic, SixLetterWords());
+  const TWordList Words = AllWords(Dic);
+  Dic.Modified = true;
+  ::signal(SIGXFSZ, SIG_IGN);  // so that write() fails with EFBIG instead
+  rlimit Old{};
+  ::getrlimit(RLIMIT_FSIZE, &Old);
+  rlimit Limit = Old;
+  Limit.rlim_cur = C.Limit;
+  if (::setrlimit(RLIMIT_FSIZE, &Limit) != 0) return "cannot set the write limit";
+  try {
+    Dic.SaveDic(Target);
+    return "the save succeeded beyond the limit";
+  } catch (const EFileError& E) {
+    const std::string What = E.what();
+    if (What.find(Target) == std::string::npos ||
+        What.find(std::strerror(EFBIG)) == std::string::npos)
+      return "the error did not name the file and the reason: " + What;
   }
-  int Status = 0;
-  ASSERT_EQ(::waitpid(Child, &Status, 0), Child);
-  ASSERT_TRUE(WIFEXITED(Status)) << "the child died of signal " << WTERMSIG(Status);
-  EXPECT_EQ(WEXITSTATUS(Status), Passed) << Explain(WEXITSTATUS(Status));
-  auto After = Snapshot(Dir.Path);
-  After.erase("later" + std::string(GetParam()));  // written by the child afterwards
+  if (AllWords(Dic) != Words) return "the dictionary's words changed";
+  if (!Dic.Modified) return "Modified was cleared by the failed save";
+  ::setrlimit(RLIMIT_FSIZE, &Old);
+  try {
+    Dic.SaveDic(Dir / ("later" + std::string(C.Ext)));
+  } catch (const EFileError& E) {
+    return std::string("a save under the old limit failed afterwards: ") + E.what();
+  }
+  Dic.LoadDic(Dir / "good.txt");
+  if (WordsOf(AllWords(Dic)) != GoodWords) return "a good file did not load afterwards";
+  return {};
+}
+
+class WriteLimit : public ::testing::TestWithParam<TLimitCase> {};
+
+TEST_P(WriteLimit, FailedSaveLeavesTheOldFilesAndNoTemporaryFile) {
+  const TLimitCase& C = GetParam();
+  TTempDir Dir;
+  // Both forms stand in the folder; the one saved over must stay as it was.
+  const std::string Old = Byte(0x80) + "old\r\n" + Byte(0x83) + "er\r\n";
+  Dir.Write("words.dic", Old);
+  Dir.Write("words.ext", Old);
+  MakeGoodFile(Dir);
+  if (C.LoadedFromText) Dir.Write("source.txt", AllThreeLetterWords());
+  const auto Before = Snapshot(Dir.Path());
+
+  const std::string Target = Dir / ("words" + std::string(C.Ext));
+  EXPECT_EQ(RunInChild([&] { return SaveOverLimit(C, Dir, Target); }), "");
+  auto After = Snapshot(Dir.Path());
+  After.erase("later" + std::string(C.Ext));  // written by the child afterwards
   EXPECT_TRUE(After == Before) << "a file changed, or a temporary file was left";
 }
 
-INSTANTIATE_TEST_SUITE_P(BothForms, WriteLimit, ::testing::ValuesIn(Forms), [](const auto& Info) {
-  return std::string(Info.param[1] == 'e' ? "Expanded" : "Packed");
-});
+INSTANTIATE_TEST_SUITE_P(Cases, WriteLimit,
+                         ::testing::Values(TLimitCase{"SmallLimitPacked", ".dic", 4096, false},
+                                           TLimitCase{"SmallLimitExpanded", ".ext", 4096, false},
+                                           TLimitCase{"LoadedListPacked", ".dic", 16384, true},
+                                           TLimitCase{"LoadedListExpanded", ".ext", 16384, true}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 // --- One word of a million letters, through both forms --------------------
 
 TEST(MillionLetterWord, IsFoundAndSurvivesBothForms) {
   TTempDir Dir;
   const std::string Word(MillionLetters, 'z');
-  WriteFile(Dir / "long.txt", "a " + Word + " b");
-  TRecordingUI UI;
+  WriteBytes(Dir / "long.txt", "a " + Word + " b");
+  TRecordingUI UI{TOverwrite::Yes};
   TDic Dic;
   Dic.UI = &UI;
   Dic.LoadDic(Dir / "long.txt");
@@ -393,7 +377,7 @@ TEST(MillionLetterWord, IsFoundAndSurvivesBothForms) {
     TDic Back;
     Back.UI = &UI;
     Back.LoadDic(Saved);
-    EXPECT_EQ(ListAll(Back).Words, (std::vector<std::string>{"a", "b", Word})) << Ext;
+    EXPECT_EQ(WordsOf(AllWords(Back)), (std::vector<std::string>{"a", "b", Word})) << Ext;
   }
   EXPECT_TRUE(UI.Messages.empty());
 }

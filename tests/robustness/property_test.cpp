@@ -8,19 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "recordingui.h"
 #include "referencemodel.h"
-#include "testsupport.h"
+#include "testdir.h"
 #include "udict.h"
+#include "wordlists.h"
 
 using namespace std::string_literals;
 
 namespace {
-
-using robust::ListAll;
-using robust::ReadFile;
-using robust::TListing;
-using robust::TRecordingUI;
-using robust::WriteFile;
 
 struct TProfile {
   const char* Name;
@@ -87,15 +83,15 @@ std::string Generate(const TProfile& P) {
 
 class RoundTrip : public ::testing::TestWithParam<TProfile> {
  protected:
-  robust::TTempDir Dir;
-  TRecordingUI UI;
+  TTempDir Dir;
+  TRecordingUI UI{TOverwrite::Yes};
 
-  TListing Load(const std::string& Path) {
+  TWordList Load(const std::string& Path) {
     TDic Dic;
     Dic.UI = &UI;
     Dic.LoadDic(Path);
     EXPECT_TRUE(Dic.Loaded) << Path;
-    return ListAll(Dic);
+    return AllWords(Dic);
   }
 };
 
@@ -104,16 +100,13 @@ TEST_P(RoundTrip, EveryFormGivesTheRunsOfLettersOfTheText) {
   ASSERT_LT(static_cast<unsigned char>(Text[0]), 0x80);
   const std::vector<std::string> Expected = reference::PlainWords(Text);
   ASSERT_GT(Expected.size(), 10u);
-  const std::vector<unsigned> NoFlags(Expected.size(), 0);
 
   const std::string Plain = Dir / "words.txt";
-  WriteFile(Plain, Text);
+  WriteBytes(Plain, Text);
   TDic Dic;
   Dic.UI = &UI;
   Dic.LoadDic(Plain);
-  const TListing FromPlain = ListAll(Dic);
-  EXPECT_EQ(FromPlain.Words, Expected);
-  EXPECT_EQ(FromPlain.Flags, NoFlags);
+  EXPECT_EQ(AllWords(Dic), Expected);  // and none with a flag
   std::size_t Longest = 0;
   for (const std::string& W : Expected) Longest = std::max(Longest, W.size());
   EXPECT_EQ(Dic.MaxWordLen, static_cast<int>(Longest));
@@ -121,26 +114,25 @@ TEST_P(RoundTrip, EveryFormGivesTheRunsOfLettersOfTheText) {
   const std::string Packed = Dir / "words.dic";
   Dic.SaveDic(Packed);
   // The packed file is one valid entry a line, and holds the same words.
-  const reference::TPackedResult Entries = reference::PackedWords(ReadFile(Packed));
+  const reference::TPackedResult Entries = reference::PackedWords(ReadBytes(Packed));
   EXPECT_TRUE(Entries.Good) << "bad entry at line " << Entries.BadLine;
   EXPECT_EQ(Entries.Words, Expected);
 
   TDic FromPackedDic;
   FromPackedDic.UI = &UI;
   FromPackedDic.LoadDic(Packed);
-  const TListing FromPacked = ListAll(FromPackedDic);
-  EXPECT_EQ(FromPacked.Words, Expected);
-  EXPECT_EQ(FromPacked.Flags, NoFlags);
+  EXPECT_EQ(AllWords(FromPackedDic), Expected);
 
   const std::string Expanded = Dir / "words.ext";
   FromPackedDic.SaveDic(Expanded);
   std::string Lines;
   for (const std::string& W : Expected) Lines += W + "\r\n";
-  EXPECT_EQ(ReadFile(Expanded), Lines);
-  EXPECT_EQ(Load(Expanded).Words, Expected);
+  EXPECT_EQ(ReadBytes(Expanded), Lines);
+  EXPECT_EQ(Load(Expanded), Expected);
 
   EXPECT_TRUE(UI.Messages.empty()) << UI.Messages.front();
-  EXPECT_TRUE(UI.Questions.empty()) << UI.Questions.front();
+  EXPECT_TRUE(UI.Confirms.empty()) << UI.Confirms.front();
+  EXPECT_TRUE(UI.SaveQuestions.empty()) << UI.SaveQuestions.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -212,13 +204,13 @@ class BigText : public ::testing::TestWithParam<TBigText> {};
 
 TEST_P(BigText, GivesTheRunsOfLettersAcrossEveryEdge) {
   const std::string Text = MakeBigText(GetParam());
-  robust::TTempDir Dir;
-  WriteFile(Dir / "big.txt", Text);
-  TRecordingUI UI;
+  TTempDir Dir;
+  WriteBytes(Dir / "big.txt", Text);
+  TRecordingUI UI{TOverwrite::Yes};
   TDic Dic;
   Dic.UI = &UI;
   Dic.LoadDic(Dir / "big.txt");
-  EXPECT_EQ(ListAll(Dic).Words, reference::PlainWords(Text));
+  EXPECT_EQ(WordsOf(AllWords(Dic)), reference::PlainWords(Text));
   EXPECT_TRUE(UI.Messages.empty());
 }
 

@@ -4,16 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "testsupport.h"
+#include "recordingui.h"
+#include "testdir.h"
 #include "udict.h"
+#include "wordlists.h"
 
 using namespace std::string_literals;
 
 namespace {
-
-using robust::TRecordingUI;
-using robust::TTempDir;
-using robust::WriteFile;
 
 // Found by fuzz_load_dic: a load during an iteration left the iteration's
 // byte position pointing into the old entries, so the next NextWord read the
@@ -36,10 +34,10 @@ class IterationAfterLoad : public ::testing::TestWithParam<TIterationCase> {};
 TEST_P(IterationAfterLoad, YieldsOnlyTheNewWordsOfTheRange) {
   const TIterationCase& C = GetParam();
   TTempDir Dir;
-  WriteFile(Dir / "old.txt", "apple banana cherry date elder fig grape");
+  WriteBytes(Dir / "old.txt", "apple banana cherry date elder fig grape");
   const std::string New = Dir / "new.dic";
-  if (!C.NewFile.empty()) WriteFile(New, C.NewFile);
-  TRecordingUI UI;
+  if (!C.NewFile.empty()) WriteBytes(New, C.NewFile);
+  TRecordingUI UI{TOverwrite::Yes};
   TDic Dic;
   Dic.UI = &UI;
   Dic.LoadDic(Dir / "old.txt");
@@ -49,13 +47,11 @@ TEST_P(IterationAfterLoad, YieldsOnlyTheNewWordsOfTheRange) {
   ASSERT_TRUE(Dic.NextWord(Word, F40, F20, F10));  // part way through the old words
   Dic.LoadDic(New);
 
-  robust::TListing Got;
-  while (Got.Words.size() <= C.Words.size() && Dic.NextWord(Word, F40, F20, F10)) {
-    Got.Words.push_back(Word);
-    Got.Flags.push_back((F40 ? 0x40u : 0u) | (F20 ? 0x20u : 0u) | (F10 ? 0x10u : 0u));
-  }
-  EXPECT_EQ(Got.Words, C.Words);
-  EXPECT_EQ(Got.Flags, C.Flags);
+  const TWordList Got = RemainingWords(Dic);
+  EXPECT_EQ(WordsOf(Got), C.Words);
+  std::vector<unsigned> Flags;
+  for (const std::string& Item : Got) Flags.push_back(FlagsOf(Item));
+  EXPECT_EQ(Flags, C.Flags);
 }
 
 INSTANTIATE_TEST_SUITE_P(

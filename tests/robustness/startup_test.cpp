@@ -19,46 +19,16 @@
 #include <QRegularExpression>
 #include <QSlider>
 #include <QTest>
-#include <QTimer>
 #include <cerrno>
 #include <cstring>
 #include <memory>
 
 #include "beep.h"
+#include "boxanswerer.h"
 #include "sound.h"
 #include "udict.h"
 
 namespace {
-
-struct TBox {
-  QString Text;
-  QMessageBox::Icon Icon;
-};
-
-// Reads and closes every message box as soon as it is shown, so that the
-// modal boxes of the start-up and of "New Game" do not wait for a person.
-class TBoxReader : public QObject {
- public:
-  TBoxReader() {
-    connect(&Timer, &QTimer::timeout, this, [this] { ReadBoxes(); });
-    Timer.start(10);
-  }
-  QList<TBox> Boxes;
-
- private:
-  void ReadBoxes() {
-    for (QWidget* Widget : QApplication::topLevelWidgets()) {
-      auto* Box = qobject_cast<QMessageBox*>(Widget);
-      if (!Box || !Box->isVisible()) continue;
-      Boxes.append({Box->text(), Box->icon()});
-      if (QAbstractButton* Ok = Box->button(QMessageBox::Ok))
-        Ok->click();
-      else
-        Box->reject();
-    }
-  }
-  QTimer Timer;
-};
 
 QString WordsPath() { return QCoreApplication::applicationDirPath() + "/HangmanWords.txt"; }
 
@@ -156,7 +126,7 @@ void TestStartUpFaults::startUp() {
 
   // The start-up: the main window, which loads the words, then the hidden
   // secret-word dialog, dictionary form and letter-placement dialog.
-  TBoxReader Reader;
+  TBoxAnswerer Reader;
   TWindows Windows;
   TForm1* MainForm = Windows.MainForm.get();
   QCOMPARE(Form1, MainForm);
@@ -168,29 +138,29 @@ void TestStartUpFaults::startUp() {
   QVERIFY(GetWordDlg->isHidden() && DicForm->isHidden() && HumanScoreDlg->isHidden());
 
   if (LoadMessage.isEmpty()) {
-    QCOMPARE(Reader.Boxes.size(), 0);
+    QCOMPARE(Reader.Texts.size(), 0);
   } else {
-    QCOMPARE(Reader.Boxes.size(), 1);
-    QCOMPARE(Reader.Boxes[0].Text, LoadMessage.arg(WordsPath()));
-    QCOMPARE(static_cast<int>(Reader.Boxes[0].Icon), LoadIcon);
+    QCOMPARE(Reader.Texts.size(), 1);
+    QCOMPARE(Reader.Texts[0], LoadMessage.arg(WordsPath()));
+    QCOMPARE(static_cast<int>(Reader.Icons[0]), LoadIcon);
   }
   QCOMPARE(MainDic.Words.empty(), !HasWords);
 
   // New Game, with the mouse.
-  const auto Boxes = Reader.Boxes.size();
+  const auto Boxes = Reader.Texts.size();
   QTest::mouseClick(MainForm->NewGameBtn, Qt::LeftButton);
   QTRY_VERIFY(!QApplication::activeModalWidget());
   if (HasWords) {
-    QCOMPARE(Reader.Boxes.size(), Boxes);
+    QCOMPARE(Reader.Texts.size(), Boxes);
     QVERIFY(!MainForm->Edit1->isReadOnly());
     QCOMPARE(MainForm->WordLbl->text(),
              QString("_ ").repeated(static_cast<int>(MainForm->SecretWord.size())));
     QVERIFY(MainForm->SecretWord.size() >= 3);
   } else {
-    QCOMPARE(Reader.Boxes.size(), Boxes + 1);
+    QCOMPARE(Reader.Texts.size(), Boxes + 1);
     const QRegularExpression Expected("^There is no word of (\\d+) letters in the dictionary$");
-    const QRegularExpressionMatch Match = Expected.match(Reader.Boxes.back().Text);
-    QVERIFY2(Match.hasMatch(), qPrintable(Reader.Boxes.back().Text));
+    const QRegularExpressionMatch Match = Expected.match(Reader.Texts.back());
+    QVERIFY2(Match.hasMatch(), qPrintable(Reader.Texts.back()));
     // The length is drawn from a little over half the level up to the level.
     const int Length = Match.captured(1).toInt();
     const int Level = MainForm->Levelbar->value();

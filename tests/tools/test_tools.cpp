@@ -9,12 +9,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <regex>
 #include <string>
 #include <vector>
+
+#include "testdir.h"
 
 extern char** environ;
 
@@ -27,15 +27,6 @@ struct TRun {
   std::string Out;
   std::string Err;
 };
-
-std::string ReadFile(const fs::path& Path) {
-  std::ifstream In(Path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const fs::path& Path, const std::string& Bytes) {
-  std::ofstream(Path, std::ios::binary) << Bytes;
-}
 
 // Runs the tool with Args, stdin from /dev/null, stdout and stderr to files.
 TRun RunTool(const fs::path& Dir, const std::vector<std::string>& Args) {
@@ -60,8 +51,8 @@ TRun RunTool(const fs::path& Dir, const std::vector<std::string>& Args) {
   if (Spawned != 0) return Run;
   int Status = 0;
   if (waitpid(Pid, &Status, 0) == Pid && WIFEXITED(Status)) Run.Exit = WEXITSTATUS(Status);
-  Run.Out = ReadFile(OutPath);
-  Run.Err = ReadFile(ErrPath);
+  Run.Out = ReadBytes(OutPath.string());
+  Run.Err = ReadBytes(ErrPath.string());
   return Run;
 }
 
@@ -119,34 +110,30 @@ void PrintTo(const TCase& Case, std::ostream* Os) { *Os << Case.Name; }
 class ToolTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string Template = (fs::temp_directory_path() / "hangman-dict-test.XXXXXX").string();
-    ASSERT_NE(mkdtemp(Template.data()), nullptr);
-    Dir = Template;
-    WriteFile(Dir / "words.txt", PlainWords);
-    WriteFile(Dir / "words.dic", OddPackedWords);
-    WriteFile(Dir / "empty.txt", "");
-    WriteFile(Dir / "damaged.dic",
-              "\x80"
-              "cat\r\n\x80"
-              "bad\r\n");
-    WriteFile(Dir / "existing.dic", "keep me\n");
+    WriteBytes(Dir / "words.txt", PlainWords);
+    WriteBytes(Dir / "words.dic", OddPackedWords);
+    WriteBytes(Dir / "empty.txt", "");
+    WriteBytes(Dir / "damaged.dic",
+               "\x80"
+               "cat\r\n\x80"
+               "bad\r\n");
+    WriteBytes(Dir / "existing.dic", "keep me\n");
     fs::create_directory(Dir / "folder");
   }
-  void TearDown() override { fs::remove_all(Dir); }
 
   std::string Expand(const std::string& Text) const {
     std::string Result;
-    for (char c : Text) Result += c == '@' ? Dir.string() + "/" : std::string(1, c);
+    for (char c : Text) Result += c == '@' ? Dir.Path() + "/" : std::string(1, c);
     return Result;
   }
 
   TRun Run(const std::vector<std::string>& Args) const {
     std::vector<std::string> Expanded;
     for (const std::string& Arg : Args) Expanded.push_back(Expand(Arg));
-    return RunTool(Dir, Expanded);
+    return RunTool(Dir.Path(), Expanded);
   }
 
-  fs::path Dir;
+  TTempDir Dir;
 };
 
 class ToolCaseTest : public ToolTest, public ::testing::WithParamInterface<TCase> {};
@@ -166,7 +153,7 @@ TEST_P(ToolCaseTest, OutputStatusAndFiles) {
   if (!Case.File.empty()) {
     const fs::path Path = Expand(Case.File);
     if (Case.Content) {
-      EXPECT_EQ(ReadFile(Path), *Case.Content);
+      EXPECT_EQ(ReadBytes(Path), *Case.Content);
     } else {
       EXPECT_FALSE(fs::exists(Path));
     }
@@ -436,7 +423,7 @@ TEST_F(ToolTest, FlagRoundTrip) {
 
   // The expanded list drops the flags and keeps the words.
   ASSERT_EQ(Run({"convert", "@f.dic", "@f.ext"}).Exit, 0);
-  EXPECT_EQ(ReadFile(Dir / "f.ext"), ExpandedWords);
+  EXPECT_EQ(ReadBytes(Dir / "f.ext"), ExpandedWords);
   EXPECT_EQ(Run({"lookup", "@f.ext", "cat"}).Out, "cat: found\n");
 }
 

@@ -1,59 +1,19 @@
-#include "dictest.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "wordlists.h"
 
-#include <stdlib.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
-namespace fs = std::filesystem;
-
-TTempDir::TTempDir() {
-  std::string Template = (fs::temp_directory_path() / "dictest.XXXXXX").string();
-  if (!::mkdtemp(Template.data())) throw std::runtime_error("mkdtemp failed");
-  Dir = Template;
-}
-
-TTempDir::~TTempDir() {
-  std::error_code Ignored;
-  fs::permissions(Dir, fs::perms::owner_all, fs::perm_options::add, Ignored);
-  fs::remove_all(Dir, Ignored);
-}
-
-std::string TTempDir::Write(const std::string& Name, const std::string& Bytes) const {
-  const std::string Path = File(Name);
-  std::ofstream Out(Path, std::ios::binary | std::ios::trunc);
-  Out.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
-  if (!Out.flush()) throw std::runtime_error("cannot write " + Path);
-  return Path;
-}
-
-std::vector<std::string> TTempDir::Names() const {
-  std::vector<std::string> Result;
-  for (const auto& Entry : fs::directory_iterator(Dir))
-    Result.push_back(Entry.path().filename().string());
-  std::sort(Result.begin(), Result.end());
-  return Result;
-}
-
-std::string ReadBytes(const std::string& Path) {
-  std::ifstream In(Path, std::ios::binary);
-  if (!In) throw std::runtime_error("cannot read " + Path);
-  std::ostringstream Buffer;
-  Buffer << In.rdbuf();
-  return Buffer.str();
-}
+#include "packedformat.h"
 
 namespace {
 
 void ParseItem(const std::string& Item, std::string& Word, bool& Flag40, bool& Flag20,
                bool& Flag10) {
   Word = WordOf(Item);
-  Flag40 = Item.find("/40") != std::string::npos;
-  Flag20 = Item.find("/20") != std::string::npos;
-  Flag10 = Item.find("/10") != std::string::npos;
+  const unsigned Flags = FlagsOf(Item);
+  Flag40 = Flags & PackedFormat::Bit40;
+  Flag20 = Flags & PackedFormat::Bit20;
+  Flag10 = Flags & PackedFormat::Bit10;
 }
 
 std::string ItemOf(const std::string& Word, bool Flag40, bool Flag20, bool Flag10) {
@@ -68,6 +28,20 @@ std::string ItemOf(const std::string& Word, bool Flag40, bool Flag20, bool Flag1
 
 std::string WordOf(const std::string& Item) { return Item.substr(0, Item.find('/')); }
 
+std::vector<std::string> WordsOf(const TWordList& Items) {
+  std::vector<std::string> Words;
+  for (const std::string& Item : Items) Words.push_back(WordOf(Item));
+  return Words;
+}
+
+unsigned FlagsOf(const std::string& Item) {
+  unsigned Flags = 0;
+  if (Item.find("/40") != std::string::npos) Flags |= PackedFormat::Bit40;
+  if (Item.find("/20") != std::string::npos) Flags |= PackedFormat::Bit20;
+  if (Item.find("/10") != std::string::npos) Flags |= PackedFormat::Bit10;
+  return Flags;
+}
+
 std::string PackedFile(const TWordList& List) {
   std::string Bytes, Prev, Word;
   bool Flag40, Flag20, Flag10;
@@ -76,6 +50,12 @@ std::string PackedFile(const TWordList& List) {
     Bytes += PackEntry(Prev, Word, Flag40, Flag20, Flag10) + "\r\n";
     Prev = Word;
   }
+  return Bytes;
+}
+
+std::string PlainFile(const TWordList& List) {
+  std::string Bytes;
+  for (const std::string& Item : List) Bytes += WordOf(Item) + "\n";
   return Bytes;
 }
 

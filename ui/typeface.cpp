@@ -1,4 +1,4 @@
-#include "designfont.h"
+#include "typeface.h"
 
 #include <QStringList>
 

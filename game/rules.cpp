@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rules.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+
+#include "asciicase.h"
+#include "udict.h"
+
+TLevelRules LevelRules(int Level) {
+  const int Mistakes = Level <= 4 ? 12 : Level >= 9 ? 8 : 10;
+  return {Level, (Level + 1) / 2 + 1, Mistakes};
+}
+
+int PiecesPerMiss(int MaxMistakes, int PiecesDrawn) {
+  // Doubling the first miss and the arms (and, at 8, the legs with their
+  // feet) fits the twelve pieces into fewer misses.
+  switch (MaxMistakes) {
+    case 8:
+      return PiecesDrawn == 0 || PiecesDrawn == 6 || PiecesDrawn >= 8 ? 2 : 1;
+    case 10:
+      return PiecesDrawn == 0 || PiecesDrawn == 6 ? 2 : 1;
+    default:
+      return 1;
+  }
+}
+
+void TGameRules::SetLevel(int Level) {
+  const TLevelRules Row = LevelRules(Level);
+  MaxMistakes = Row.MaxMistakes;
+  MaxWordSize = Row.MaxWordSize;
+}
+
+int TGameRules::NewGame(TDic& Dic) {
+  // Uniform over a little over half the level up to the level; never below 3.
+  const int Length = RandomBelow(MaxWordSize / 2) + LevelRules(MaxWordSize).ShortestWord;
+  const auto Len = static_cast<std::uint8_t>(Length);
+  Dic.SetRange('a', Len, 'z', Len);
+  const int Count = Dic.SelectRange();
+
+  Candidates.clear();
+  Dic.SetRange('a', Len, 'z', Len);
+  std::string Word;
+  bool Flag40, Flag20, Flag10;
+  while (Dic.NextWord(Word, Flag40, Flag20, Flag10))
+    if (!Flag40 && !Flag20 && !Flag10) Candidates.push_back(ToUpperAscii(Word));
+
+  Dic.GetSelected(RandomBelow(Count), Word);
+  SecretWord = ToUpperAscii(Word);
+  Revealed.assign(SecretWord.size(), '_');
+  Guessed.reset();
+  PiecesDrawn = 0;
+  MistakesLeft = MaxMistakes;
+  Playing = !SecretWord.empty();
+  return Length;
+}
+
+TGuessOutcome TGameRules::Guess(char Letter) {
+  TGuessOutcome Outcome;
+  if (!Playing) return Outcome;
+  const auto Code = static_cast<unsigned char>(Letter);
+  if (Guessed[Code]) {
+    Outcome.Result = TGuessResult::Repeat;
+    return Outcome;
+  }
+  Guessed.set(Code);
+  // The level is read at every guess, so moving to Tricky in mid-game takes
+  // effect at once.
+  if (IsTricky()) SwitchTrickyWord();
+
+  Outcome.Missed = !Reveal(Letter);
+  if (Outcome.Missed) {
+    Outcome.FirstPiece = PiecesDrawn + 1;
+    Outcome.PiecesAdded = AddMissPieces();
+    --MistakesLeft;
+  }
+
+  // The word is looked at before the figure: a guess that does both wins.
+  if (WordComplete())
+    Outcome.Result = TGuessResult::WordComplete;
+  else if (FigureComplete())
+    Outcome.Result = TGuessResult::FigureComplete;
+  else
+    Outcome.Result = Outcome.Missed ? TGuessResult::Miss : TGuessResult::Hit;
+  if (!Outcome.GameGoesOn()) Playing = false;
+  return Outcome;
+}
+
+int TGameRules::AddMissPieces() {
+  const int Count = PiecesPerMiss(MaxMistakes, PiecesDrawn);
+  PiecesDrawn += Count;
+  return Count;
+}
+
+bool TGameRules::WordComplete() const { return Revealed.find('_') == std::string::npos; }
+
+void TGameRules::SwitchTrickyWord() {
+  // Every candidate holding any letter guessed so far goes, not only those
+  // holding this one: a word holding an earlier miss could never be completed.
+  std::erase_if(Candidates, [this](const std::string& Candidate) {
+    return std::any_of(Candidate.begin(), Candidate.end(),
+                       [this](char c) { return Guessed[static_cast<unsigned char>(c)]; });
+  });
+  if (!Candidates.empty()) SecretWord = Candidates.front();
+}
+
+bool TGameRules::Reveal(char Letter) {
+  bool Hit = false;
+  for (std::size_t i = 0; i < SecretWord.size() && i < Revealed.size(); ++i) {
+    if (SecretWord[i] == Letter) {
+      Revealed[i] = Letter;
+      Hit = true;
+    }
+  }
+  return Hit;
+}
+
+void TGameRules::SeedFromClock() {
+  Random.seed(static_cast<std::mt19937::result_type>(
+      std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+int TGameRules::RandomBelow(int n) {
+  if (n <= 0) return 0;
+  return std::uniform_int_distribution<int>(0, n - 1)(Random);
+}

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rules of play without a window: the level table, the word New Game
+// draws from a dictionary, the letters guessed, the revealed word, the
+// mistakes left, the gallows pieces each miss adds, and the Tricky level (10),
+// which keeps switching the secret word away from every letter guessed.
+// Guess applies one letter and says what happened; the window shows it.
+#pragma once
+
+#include <bitset>
+#include <random>
+#include <string>
+#include <vector>
+
+class TDic;
+
+inline constexpr int MinLevel = 3;
+inline constexpr int MaxLevel = 10;
+inline constexpr int StartLevel = 5;
+inline constexpr int TrickyLevel = 10;
+// The gallows figure has this many pieces; the game is lost once all are drawn.
+inline constexpr int FigurePieces = 12;
+
+// One row of the level table: the longest word New Game may draw, the
+// shortest (a little over half the longest) and the mistakes allowed.
+struct TLevelRules {
+  int MaxWordSize;
+  int ShortestWord;
+  int MaxMistakes;
+};
+TLevelRules LevelRules(int Level);
+
+// How many pieces the next miss draws, so that the figure is complete after
+// exactly MaxMistakes misses (8, 10; any other value draws one a miss).
+int PiecesPerMiss(int MaxMistakes, int PiecesDrawn);
+
+enum class TGuessResult {
+  Repeat,          // guessed before in this game: nothing changes
+  Hit,             // the letter is in the word, which still has hidden letters
+  Miss,            // not in the word; the figure is not complete yet
+  WordComplete,    // no letter of the word is hidden any more: won
+  FigureComplete,  // the miss that completed the figure: lost
+  GameOver,        // no game in play (not started, no word, or ended): nothing changes
+};
+
+// What one guess did. A miss names the pieces it adds, FirstPiece to
+// FirstPiece + PiecesAdded - 1 (numbered from 1; past the twelfth there is
+// nothing more to draw).
+struct TGuessOutcome {
+  TGuessResult Result = TGuessResult::GameOver;
+  bool Missed = false;  // also true on a FigureComplete
+  int FirstPiece = 0;
+  int PiecesAdded = 0;
+
+  bool Applied() const {
+    return Result != TGuessResult::Repeat && Result != TGuessResult::GameOver;
+  }
+  bool GameGoesOn() const { return Result == TGuessResult::Hit || Result == TGuessResult::Miss; }
+};
+
+class TGameRules {
+ public:
+  // The level table's row for Level: MaxWordSize and MaxMistakes.
+  void SetLevel(int Level);
+  bool IsTricky() const { return MaxWordSize == TrickyLevel; }
+
+  // Starts a game on a word of a length drawn for the level: the secret word
+  // is any word of that length in Dic, the Tricky candidates are those with
+  // no flag set, in dictionary order. Returns the length drawn; with no word
+  // of that length SecretWord is empty and no game is in play.
+  int NewGame(TDic& Dic);
+
+  // Applies one letter 'A'..'Z'.
+  TGuessOutcome Guess(char Letter);
+  // Counts the pieces one miss adds by the schedule and returns how many.
+  int AddMissPieces();
+
+  bool InPlay() const { return Playing; }
+  bool WordComplete() const;  // no underscore left in Revealed
+  bool FigureComplete() const { return PiecesDrawn >= FigurePieces; }
+
+  void SeedFromClock();
+  int RandomBelow(int n);  // uniform in 0 .. n-1; 0 when n <= 0
+
+  std::string SecretWord;  // upper case
+  // The secret word as the player sees it: its letters guessed so far, '_'
+  // for each one still hidden.
+  std::string Revealed;
+  std::bitset<256> Guessed;
+  int MaxMistakes = LevelRules(StartLevel).MaxMistakes;
+  int MaxWordSize = StartLevel;
+  int MistakesLeft = 0;
+  std::vector<std::string> Candidates;  // upper case, for the Tricky level
+  int PiecesDrawn = 0;
+  std::mt19937 Random;  // tests seed it
+
+ private:
+  void SwitchTrickyWord();
+  bool Reveal(char Letter);
+
+  bool Playing = false;
+};

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "labels.h"
+
+#include <QLabel>
+
+#include "typeface.h"
+
+QLabel* MakeLabel(QWidget* Parent, const char* Name, QRect Geometry, const QString& Text,
+                  int PixelSize, bool Bold, Qt::Alignment Alignment) {
+  auto* Label = new QLabel(Parent);  // owned by Parent
+  Label->setObjectName(QString::fromLatin1(Name));
+  Label->setGeometry(Geometry);
+  if (PixelSize) Label->setFont(MsSansSerif(PixelSize, Bold));
+  Label->setAlignment(Alignment);
+  Label->setMinimumSize(Geometry.size());
+  Label->setText(Text);
+  Label->setAccessibleName(Text);
+  Label->adjustSize();
+  return Label;
+}
