@@ -1,6 +1,5 @@
 #include "form1.h"
 
-#include <QAccessible>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
@@ -17,10 +16,12 @@
 #include <chrono>
 #include <memory>
 
+#include "accessibility.h"
 #include "beep.h"
 #include "colours.h"
 #include "image.h"
 #include "qtdicui.h"
+#include "speech.h"
 #include "udict.h"
 
 TForm1* Form1 = nullptr;
@@ -54,6 +55,10 @@ bool MovesFocus(const QKeyEvent* Key) {
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   BuildControls();
+  ExposeAsGrouping(Panel2);
+  ExposeAsGrouping(PlayerPanel);
+  ExposeAsLink(StaticText1, [this] { StaticText1Click(); });
+  ExposeAsImage(GallowsImage);
   connect(Levelbar, &QSlider::valueChanged, this, [this] { LevelbarChange(); });
   connect(NewGameBtn, &QPushButton::clicked, this, [this] { NewGameBtnClick(); });
   FormCreate();
@@ -98,6 +103,8 @@ void TForm1::LevelbarChange() {
   MaxMistakes = Level <= 4 ? 12 : Level >= 9 ? 8 : 10;
   SetLabel(MaxMovesLbl, QString("Max mistakes %1").arg(MaxMistakes));
   MaxWordSize = Level;
+  Announce(Levelbar, QString::fromStdString(
+                         SpeakLevel(Level, MaxWordSize, MaxMistakes, Level == TrickyLevel)));
 }
 
 void TForm1::NewGameBtnClick() {
@@ -128,6 +135,11 @@ void TForm1::NewGameBtnClick() {
   DescribePicture();
   SetLabel(DeadLbl, "", "Outcome");
   Edit1->clear();
+  // Said before the focus moves to the letter box, so it is heard with it.
+  Announce(Edit1, QString::fromStdString(
+                      SecretWord.empty()
+                          ? SpeakNoWord(Length)
+                          : SpeakNewGame(static_cast<int>(SecretWord.size()), MaxMistakes)));
   Edit1->setFocus();
   MistakesLeft = MaxMistakes;
   SetLabel(MovesLeftLbl, QString("You have %1 mistakes left!").arg(MistakesLeft));
@@ -188,6 +200,7 @@ bool TForm1::ProcessGuess(char Letter) {
   if (PiecesDrawn >= static_cast<int>(Pieces.size())) {
     SetLabel(DeadLbl, "You're dead!", "Outcome");
     EndGame();
+    AnnounceGuess(Letter, TGuessOutcome::FigureComplete);  // before the box takes the focus
     ShowMessage(
         QString("Oh, oh  Goodbye!\n(The word was %1)").arg(QString::fromStdString(SecretWord)));
     return false;
@@ -229,21 +242,40 @@ void TForm1::DescribePicture() {
     Description =
         QString("%1 of %2 pieces drawn: %3").arg(Drawn).arg(Pieces.size()).arg(Names.join(", "));
   }
-  if (Description == GallowsImage->accessibleDescription()) return;
-  GallowsImage->setAccessibleDescription(Description);
-  QAccessibleEvent Event(GallowsImage, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&Event);
+  // Setting it tells screen readers: once per change.
+  if (Description != GallowsImage->accessibleDescription())
+    GallowsImage->setAccessibleDescription(Description);
 }
 
 void TForm1::Edit1KeyPress(char32_t& Key) {
   if (Key >= U'a' && Key <= U'z') Key = Key - U'a' + U'A';
-  if (Edit1->isReadOnly())
+  if (Edit1->isReadOnly()) {
     WarningBeep();  // the game is over
-  else if (Key >= U'A' && Key <= U'Z')
-    ProcessGuess(static_cast<char>(Key));
-  else
+    AnnounceGuess(0, TGuessOutcome::GameOver);
+  } else if (Key >= U'A' && Key <= U'Z') {
+    // What the guess did, read from the game before and after it. A loss is
+    // spoken by ProcessGuess, before its message box opens.
+    const auto Letter = static_cast<char>(Key);
+    const bool Repeat = Guessed[static_cast<unsigned char>(Letter)];
+    const int MistakesBefore = MistakesLeft;
+    const bool GoesOn = ProcessGuess(Letter);
+    const TGuessOutcome Outcome =
+        Repeat   ? TGuessOutcome::Repeat
+        : GoesOn ? (MistakesLeft < MistakesBefore ? TGuessOutcome::Miss : TGuessOutcome::Hit)
+        : WordLbl->text().contains('_') ? TGuessOutcome::FigureComplete
+                                        : TGuessOutcome::WordComplete;
+    if (Outcome != TGuessOutcome::FigureComplete) AnnounceGuess(Letter, Outcome);
+  } else {
     WarningBeep();
+    Announce(Edit1,
+             QString::fromStdString(SpeakNotALetter(QString::fromUcs4(&Key, 1).toStdString())));
+  }
   Key = 0;
+}
+
+void TForm1::AnnounceGuess(char Letter, TGuessOutcome Outcome) {
+  Announce(Edit1, QString::fromStdString(SpeakGuess(Letter, Outcome, WordLbl->text().toStdString(),
+                                                    MistakesLeft, SecretWord)));
 }
 
 void TForm1::StaticText1Click() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(AboutUrl))); }

@@ -19,6 +19,7 @@ class QTextEdit;
 class QPushButton;
 class QSlider;
 class TImage;
+enum class TGuessOutcome;
 
 // The page the credit line along the bottom of the window opens.
 inline constexpr char AboutUrl[] = "https://en.wikipedia.org/wiki/Hangman_(game)";
@@ -87,6 +88,8 @@ class TForm1 : public QWidget {
   void ClearPicture();
   void DescribePicture();
   void EndGame();
+  // Tells the player, through the letter box, what a letter typed did.
+  void AnnounceGuess(char Letter, TGuessOutcome Outcome);
 };
 
 extern TForm1* Form1;

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The roles the main window's controls take for screen readers where Qt's
+// own would mislead: its panels are groupings, not window frames (a reader
+// takes a frame for another window and keeps quiet about what is inside);
+// the credit line is a link that can be pressed; the picture is an image.
+#pragma once
+
+#include <QAccessible>
+#include <functional>
+
+class QWidget;
+
+// Each takes effect at once, even if Qt had already described the widget.
+void ExposeAsGrouping(QWidget* Panel);
+void ExposeAsLink(QWidget* Label, std::function<void()> Press);  // Press: its press action
+void ExposeAsImage(QWidget* Picture);
+
+// Sets Widget's accessible description and tells screen readers, once, even
+// when the text is the one it had: a reader speaks it for the focused widget.
+void Announce(QWidget* Widget, const QString& Text);
