@@ -80,11 +80,36 @@ void ExposeAsLink(QWidget* Label, std::function<void()> Press) {
 
 void ExposeAsImage(QWidget* Picture) { Expose(Picture, QAccessible::Graphic); }
 
+namespace {
+
+// Qt 6.4's AT-SPI bridge tells a changed description without its text, and
+// Orca 43 then says nothing. A notification that appears is spoken: each
+// sentence for a focused widget also appears as one, in a child of the
+// window that has no size, so only screen readers meet it.
+void Notify(QWidget* Window, const QString& Text) {
+  auto* Notice = Window->findChild<QWidget*>(NoticeName, Qt::FindDirectChildrenOnly);
+  if (!Notice) {
+    Notice = new QWidget(Window);  // owned by the window
+    Notice->setObjectName(NoticeName);
+    Notice->setGeometry(0, 0, 0, 0);
+    Notice->setFocusPolicy(Qt::NoFocus);
+    Notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Expose(Notice, QAccessible::Notification);
+  }
+  Notice->hide();
+  Notice->setAccessibleName(Text);
+  Notice->show();
+}
+
+}  // namespace
+
 void Announce(QWidget* Widget, const QString& Text) {
   if (Widget->accessibleDescription() != Text) {
     Widget->setAccessibleDescription(Text);  // which tells screen readers
-    return;
+  } else {
+    QAccessibleEvent Event(Widget, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&Event);
   }
-  QAccessibleEvent Event(Widget, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&Event);
+  // A widget about to get the focus is spoken with its description.
+  if (Widget->hasFocus()) Notify(Widget->window(), Text);
 }

@@ -17,4 +17,7 @@ void ExposeAsImage(QWidget* Picture);
 
 // Sets Widget's accessible description and tells screen readers, once, even
 // when the text is the one it had: a reader speaks it for the focused widget.
+// While Widget has the focus the sentence also appears, for screen readers
+// only, as a notification: the child of its window named NoticeName.
 void Announce(QWidget* Widget, const QString& Text);
+inline constexpr char NoticeName[] = "Notice";

@@ -59,6 +59,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   ExposeAsGrouping(PlayerPanel);
   ExposeAsLink(StaticText1, [this] { StaticText1Click(); });
   ExposeAsImage(GallowsImage);
+  // The letter box's first caret move would otherwise reach screen readers
+  // with the first New Game, ahead of the focus, which Orca then takes as
+  // already announced: make it now.
+  Edit1->setCursorPosition(0);
   connect(Levelbar, &QSlider::valueChanged, this, [this] { LevelbarChange(); });
   connect(NewGameBtn, &QPushButton::clicked, this, [this] { NewGameBtnClick(); });
   FormCreate();
