@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <QtPlugin>
 
+#include "accessibility.h"
 #include "form1.h"
 #include "gametest.h"
 #include "image.h"
@@ -25,7 +26,7 @@ namespace {
 struct TToldEvent {
   const QObject* Object;
   QAccessible::Event Type;
-  QString Description;   // for a description change: the new one
+  QString Text;          // a description changed: the new one; a widget shown: its name
   bool BoxOpen;          // a modal message box was open
   const QWidget* Focus;  // the widget with the keyboard focus
 };
@@ -36,11 +37,12 @@ QList<TToldEvent>& Told() {
 }
 
 void Record(QAccessibleEvent* Event) {
-  QString Description;
-  if (Event->type() == QAccessible::DescriptionChanged)
+  QString Text;
+  if (Event->type() == QAccessible::DescriptionChanged || Event->type() == QAccessible::ObjectShow)
     if (QAccessibleInterface* Interface = Event->accessibleInterface())
-      Description = Interface->text(QAccessible::Description);
-  Told() << TToldEvent{Event->object(), Event->type(), Description,
+      Text = Interface->text(Event->type() == QAccessible::ObjectShow ? QAccessible::Name
+                                                                      : QAccessible::Description);
+  Told() << TToldEvent{Event->object(), Event->type(), Text,
                        QApplication::activeModalWidget() != nullptr, QApplication::focusWidget()};
 }
 
@@ -68,12 +70,25 @@ Q_IMPORT_PLUGIN(TRecordingBridgePlugin)
 
 namespace {
 
-// The description changes told about Widget, in order.
-QList<TToldEvent> DescriptionsOf(const QObject* Widget) {
+// The events of one type told about Widget, in order.
+QList<TToldEvent> Events(const QObject* Widget, QAccessible::Event Type) {
   QList<TToldEvent> Found;
   for (const TToldEvent& Event : Told())
-    if (Event.Object == Widget && Event.Type == QAccessible::DescriptionChanged) Found << Event;
+    if (Event.Object == Widget && Event.Type == Type) Found << Event;
   return Found;
+}
+
+QList<TToldEvent> DescriptionsOf(const QObject* Widget) {
+  return Events(Widget, QAccessible::DescriptionChanged);
+}
+
+// The sentences that appeared as notifications in Window.
+QStringList Notices(const QWidget* Window) {
+  QStringList Texts;
+  for (const TToldEvent& Event :
+       Events(Window->findChild<QWidget*>(NoticeName), QAccessible::ObjectShow))
+    Texts << Event.Text;
+  return Texts;
 }
 
 qsizetype IndexOf(const QObject* Widget, QAccessible::Event Type) {
@@ -109,6 +124,7 @@ class TestAccessibility : public QObject {
   void levelSpoken();
   void roles_data();
   void roles();
+  void noticeUnseen();
   void creditLineOpensThePage_data();
   void creditLineOpensThePage();
   void pictureToldOncePerChange_data();
@@ -191,10 +207,12 @@ void TestAccessibility::keysSpoken() {
   Window.Type(key);
   const QList<TToldEvent> Spoken = DescriptionsOf(Window->Edit1);
   QCOMPARE(Spoken.size(), 1);
-  QCOMPARE(Spoken[0].Description, spoken);
-  // Said while the letter box has the focus, before any message box opens.
+  QCOMPARE(Spoken[0].Text, spoken);
+  // Said while the letter box has the focus, before any message box opens,
+  // and shown once as a notification.
   QVERIFY(!Spoken[0].BoxOpen);
   QCOMPARE(Spoken[0].Focus, Window->Edit1);
+  QCOMPARE(Notices(&*Window), QStringList{spoken});
   QCOMPARE(Window->Edit1->accessibleDescription(), spoken);
   QCOMPARE(Window->Edit1->text(), QString());
   if (key == "l")
@@ -225,12 +243,17 @@ void TestAccessibility::newGameSpoken() {
   Window.NewGame();
   const QList<TToldEvent> Spoken = DescriptionsOf(Window->Edit1);
   QCOMPARE(Spoken.size(), 1);
-  QCOMPARE(Spoken[0].Description, spoken);
+  QCOMPARE(Spoken[0].Text, spoken);
   QVERIFY(!Spoken[0].BoxOpen);
-  // Told before the focus reaches the letter box, so it is heard with it.
+  // Told before the focus reaches the letter box, so it is heard with it,
+  // and its caret does not move ahead of the focus: a screen reader would
+  // take that for the focus arriving, and then stay silent.
   const qsizetype Focus = IndexOf(Window->Edit1, QAccessible::Focus);
   QVERIFY(Focus >= 0);
   QVERIFY(IndexOf(Window->Edit1, QAccessible::DescriptionChanged) < Focus);
+  const qsizetype Caret = IndexOf(Window->Edit1, QAccessible::TextCaretMoved);
+  QVERIFY(Caret < 0 || Caret > Focus);
+  QCOMPARE(Notices(&*Window), QStringList{});
   QCOMPARE(Window.Boxes.Texts, boxes);
 }
 
@@ -248,10 +271,13 @@ void TestAccessibility::levelSpoken() {
   QFETCH(int, level);
   QFETCH(QString, spoken);
   TGameWindow Window;
+  Window->Levelbar->setFocus();
   Window.SetLevel(level);
   const QList<TToldEvent> Spoken = DescriptionsOf(Window->Levelbar);
   QVERIFY(!Spoken.isEmpty());
-  QCOMPARE(Spoken.last().Description, spoken);
+  QCOMPARE(Spoken.last().Text, spoken);
+  QVERIFY(!Notices(&*Window).isEmpty());
+  QCOMPARE(Notices(&*Window).last(), spoken);
   QCOMPARE(Window->Levelbar->accessibleDescription(), spoken);
   // One sentence for every step the bar moved.
   Told().clear();
@@ -285,6 +311,22 @@ void TestAccessibility::roles() {
     Frame->setFrameStyle(QFrame::NoFrame);
     QCOMPARE(QAccessible::queryAccessibleInterface(Control)->role(), role);
   }
+}
+
+void TestAccessibility::noticeUnseen() {
+  TGameWindow Window;
+  Window.LoadWords(WritePlainWords(Dir, {"cow"}));
+  Window.SetLevel(3);
+  Window.NewGame();
+  Window.Type("z");
+  auto* Notice = Window->findChild<QWidget*>(NoticeName);
+  QVERIFY(Notice);
+  QVERIFY(Notice->isVisible());
+  QVERIFY(Notice->size().isEmpty());
+  QCOMPARE(Notice->focusPolicy(), Qt::NoFocus);
+  QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(Notice);
+  QCOMPARE(Interface->role(), QAccessible::Notification);
+  QCOMPARE(Interface->text(QAccessible::Name), QString("Z is not in the word. 11 mistakes left."));
 }
 
 void TestAccessibility::creditLineOpensThePage_data() {
@@ -332,8 +374,7 @@ void TestAccessibility::pictureToldOncePerChange() {
   Window.Type(keys);
   const QList<TToldEvent> Pictures = DescriptionsOf(Window->GallowsImage);
   QCOMPARE(Pictures.size(), told);
-  if (told > 0)
-    QCOMPARE(Pictures.last().Description, Window->GallowsImage->accessibleDescription());
+  if (told > 0) QCOMPARE(Pictures.last().Text, Window->GallowsImage->accessibleDescription());
 
   // A new game clears the picture: told once if anything had been drawn.
   Told().clear();
