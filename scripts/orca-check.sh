@@ -8,15 +8,17 @@
 #   scripts/orca-check.sh [build dir]        (default: build)
 #
 # Needs the Debian packages orca, at-spi2-core, python3-pyatspi, openbox,
-# xdotool, dbus, dbus-x11, speech-dispatcher, xvfb and python3. Nothing is written
-# outside a temporary folder: Orca, Speech Dispatcher and the game get a home
+# xdotool, dbus, dbus-x11, speech-dispatcher, xvfb, procps and python3.
+# Nothing is written outside a temporary folder but Orca's whole debug log,
+# left in the build folder: Orca, Speech Dispatcher and the game get a home
 # of their own there, and speech goes to Speech Dispatcher's dummy output.
+# A copy of the game is played, beside a word list of one word.
 set -euo pipefail
 
 if [ "${1:-}" != --inside ]; then
   root=$(cd "$(dirname "$0")/.." && pwd)
   build=$(cd "${1:-$root/build}" && pwd)
-  for tool in orca Xvfb openbox xdotool dbus-run-session dbus-send speech-dispatcher python3; do
+  for tool in orca Xvfb openbox xdotool dbus-run-session dbus-send speech-dispatcher pgrep python3; do
     command -v "$tool" >/dev/null || { echo "orca-check: $tool is missing" >&2; exit 2; }
   done
   [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "orca-check: at-spi-bus-launcher is missing" >&2; exit 2; }
@@ -50,6 +52,7 @@ pids=()
 stop() {
   local p
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  [ -s "$work/speechd.pid" ] && kill "$(cat "$work/speechd.pid")" 2>/dev/null || true
   wait 2>/dev/null || true
 }
 trap stop EXIT
@@ -73,9 +76,15 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
   org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
   variant:boolean:true >/dev/null
 
-speech-dispatcher --run-daemon --timeout 0 >"$work/speechd.log" 2>&1 || true
+speech-dispatcher --run-daemon --pid-file "$work/speechd.pid" >"$work/speechd.log" 2>&1 || true
 
-orca --replace --user-prefs "$work/orca-prefs" --debug-file "$log" >"$work/orca.out" 2>&1 &
+# Orca runs once per user: its --replace would end every other Orca this
+# user runs on the machine, so another one running is reported instead.
+if pgrep -u "$(id -u)" -x orca >/dev/null; then
+  echo "orca-check: another Orca of this user is running; Orca allows only one" >&2
+  exit 1
+fi
+orca --user-prefs "$work/orca-prefs" --debug-file "$log" >"$work/orca.out" 2>&1 &
 orca_pid=$!
 pids+=($orca_pid)
 for _ in $(seq 150); do grep -q "SPEECH OUTPUT" "$log" 2>/dev/null && break; sleep 0.2; done

@@ -63,7 +63,11 @@ class TRecordingBridgePlugin : public QAccessibleBridgePlugin {
   Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "recordingbridge.json")
 
  public:
-  QAccessibleBridge* create(const QString&) override { return new TRecordingBridge; }
+  // Qt keeps the bridges it is given to the end and never deletes them.
+  QAccessibleBridge* create(const QString&) override {
+    static TRecordingBridge Bridge;
+    return &Bridge;
+  }
 };
 
 Q_IMPORT_PLUGIN(TRecordingBridgePlugin)
