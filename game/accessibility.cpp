@@ -110,6 +110,7 @@ void Announce(QWidget* Widget, const QString& Text) {
     QAccessibleEvent Event(Widget, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&Event);
   }
-  // A widget about to get the focus is spoken with its description.
+  // Only for the widget with the focus: one about to get it is spoken with
+  // its description as the focus arrives.
   if (Widget->hasFocus()) Notify(Widget->window(), Text);
 }

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The roles the main window's controls take for screen readers where Qt's
-// own would mislead: its panels are groupings, not window frames (a reader
-// takes a frame for another window and keeps quiet about what is inside);
-// the credit line is a link that can be pressed; the picture is an image.
+// What screen readers are told about the main window beyond Qt's own: the
+// roles its controls take where Qt's would mislead (the panels are
+// groupings, not window frames, which a reader takes for other windows and
+// keeps quiet about; the credit line is a link that can be pressed; the
+// picture is an image), and the sentences spoken as the game goes.
 #pragma once
 
-#include <QAccessible>
+#include <QString>
 #include <functional>
 
 class QWidget;

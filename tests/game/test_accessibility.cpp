@@ -19,6 +19,7 @@
 #include "form1.h"
 #include "gametest.h"
 #include "image.h"
+#include "speech.h"
 
 namespace {
 
@@ -120,6 +121,8 @@ class TestAccessibility : public QObject {
  private slots:
   void initTestCase();
   void init();
+  void sentences_data();
+  void sentences();
   void keysSpoken_data();
   void keysSpoken();
   void newGameSpoken_data();
@@ -141,6 +144,33 @@ class TestAccessibility : public QObject {
 void TestAccessibility::initTestCase() { QAccessible::installUpdateHandler(Record); }
 
 void TestAccessibility::init() { Told().clear(); }
+
+// The sentences' edge cases that no game in the tests below reaches.
+void TestAccessibility::sentences_data() {
+  QTest::addColumn<QString>("sentence");
+  QTest::addColumn<QString>("expected");
+  const auto Row = [](const char* Name, const std::string& Sentence, const char* Expected) {
+    QTest::newRow(Name) << QString::fromStdString(Sentence) << QString(Expected);
+  };
+  Row("no word", SpokenWord(""), "");
+  Row("all hidden", SpokenWord("_ _ _ "), "blank blank blank");
+  Row("all shown", SpokenWord("C O W "), "C O W");
+  Row("Enter", SpeakNotALetter("\r"), "Enter is not a letter.");
+  Row("Tab", SpeakNotALetter("\t"), "Tab is not a letter.");
+  Row("Backspace", SpeakNotALetter("\b"), "Backspace is not a letter.");
+  Row("Escape", SpeakNotALetter("\x1b"), "Escape is not a letter.");
+  Row("Delete", SpeakNotALetter("\x7f"), "Delete is not a letter.");
+  Row("another control key", SpeakNotALetter("\x01"), "That key is not a letter.");
+  Row("no mistake left", SpeakGuess('Q', TGuessOutcome::Miss, "_ _ _ ", 0, "COW"),
+      "Q is not in the word. 0 mistakes left.");
+  Row("a longer word", SpeakNewGame(10, 8), "New game: a word of 10 letters, 8 mistakes allowed.");
+}
+
+void TestAccessibility::sentences() {
+  QFETCH(QString, sentence);
+  QFETCH(QString, expected);
+  QCOMPARE(sentence, expected);
+}
 
 void TestAccessibility::keysSpoken_data() {
   QTest::addColumn<QString>("before");  // keys typed first
