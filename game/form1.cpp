@@ -1,6 +1,5 @@
 #include "form1.h"
 
-#include <QAccessible>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
@@ -15,12 +14,14 @@
 #include <algorithm>
 #include <memory>
 
+#include "accessibility.h"
 #include "beep.h"
 #include "colours.h"
 #include "desktopwindow.h"
 #include "image.h"
 #include "messagebox.h"
 #include "qtdicui.h"
+#include "speech.h"
 #include "udict.h"
 
 TForm1* Form1 = nullptr;
@@ -46,6 +47,14 @@ bool MovesFocus(const QKeyEvent* Key) {
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   BuildControls();
+  ExposeAsGrouping(Panel2);
+  ExposeAsGrouping(PlayerPanel);
+  ExposeAsLink(StaticText1, [this] { StaticText1Click(); });
+  ExposeAsImage(GallowsImage);
+  // The letter box's first caret move would otherwise reach screen readers
+  // with the first New Game, ahead of the focus, which Orca then takes as
+  // already announced: make it now.
+  Edit1->setCursorPosition(0);
   connect(Levelbar, &QSlider::valueChanged, this, [this] { LevelbarChange(); });
   connect(NewGameBtn, &QPushButton::clicked, this, [this] { NewGameBtnClick(); });
   FormCreate();
@@ -89,6 +98,8 @@ void TForm1::LevelbarChange() {
   SetLevel(Level);
   SetLabel(MaxLenLbl, QString("Max word size %1").arg(MaxWordSize));
   SetLabel(MaxMovesLbl, QString("Max mistakes %1").arg(MaxMistakes));
+  Announce(Levelbar,
+           QString::fromStdString(SpeakLevel(Level, MaxWordSize, MaxMistakes, IsTricky())));
 }
 
 void TForm1::NewGameBtnClick() {
@@ -103,6 +114,11 @@ void TForm1::NewGameBtnClick() {
   DescribePicture();
   SetLabel(DeadLbl, "", "Outcome");
   Edit1->clear();
+  // Said before the focus moves to the letter box, so it is heard with it.
+  Announce(Edit1, QString::fromStdString(
+                      SecretWord.empty()
+                          ? SpeakNoWord(Length)
+                          : SpeakNewGame(static_cast<int>(SecretWord.size()), MaxMistakes)));
   Edit1->setFocus();
   ShowMistakesLeft();
 
@@ -124,6 +140,7 @@ bool TForm1::ProcessGuess(char Letter) {
 void TForm1::ShowGuess(char Letter, const TGuessOutcome& Outcome) {
   if (!Outcome.Applied()) {
     WarningBeep();  // a letter guessed before, or no game in play
+    AnnounceGuess(Letter, Outcome.Result);
     return;
   }
   SetLabel(Guesseslbl, Guesseslbl->text() + QChar(Letter) + ", ", Label3->text());
@@ -139,10 +156,13 @@ void TForm1::ShowGuess(char Letter, const TGuessOutcome& Outcome) {
   } else if (Outcome.Result == TGuessResult::FigureComplete) {
     SetLabel(DeadLbl, "You're dead!", "Outcome");
     EndGame();
+  }
+  // Spoken before the loss's message box takes the focus from the letter box.
+  AnnounceGuess(Letter, Outcome.Result);
+  if (Outcome.Result == TGuessResult::FigureComplete)
     ShowMessage(
         this,
         QString("Oh, oh  Goodbye!\n(The word was %1)").arg(QString::fromStdString(SecretWord)));
-  }
 }
 
 void TForm1::ShowRevealed() {
@@ -192,21 +212,29 @@ void TForm1::DescribePicture() {
     Description =
         QString("%1 of %2 pieces drawn: %3").arg(Drawn).arg(Pieces.size()).arg(Names.join(", "));
   }
-  if (Description == GallowsImage->accessibleDescription()) return;
-  GallowsImage->setAccessibleDescription(Description);
-  QAccessibleEvent Event(GallowsImage, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&Event);
+  // Setting it tells screen readers: once per change.
+  if (Description != GallowsImage->accessibleDescription())
+    GallowsImage->setAccessibleDescription(Description);
 }
 
 void TForm1::Edit1KeyPress(char32_t& Key) {
   if (Key >= U'a' && Key <= U'z') Key = Key - U'a' + U'A';
-  if (Edit1->isReadOnly())
+  if (Edit1->isReadOnly()) {
     WarningBeep();  // the game is over
-  else if (Key >= U'A' && Key <= U'Z')
+    AnnounceGuess(0, TGuessResult::GameOver);
+  } else if (Key >= U'A' && Key <= U'Z') {
     ProcessGuess(static_cast<char>(Key));
-  else
+  } else {
     WarningBeep();
+    Announce(Edit1,
+             QString::fromStdString(SpeakNotALetter(QString::fromUcs4(&Key, 1).toStdString())));
+  }
   Key = 0;
+}
+
+void TForm1::AnnounceGuess(char Letter, TGuessResult Result) {
+  Announce(Edit1, QString::fromStdString(SpeakGuess(Letter, Result, WordLbl->text().toStdString(),
+                                                    MistakesLeft, SecretWord)));
 }
 
 void TForm1::StaticText1Click() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(AboutUrl))); }

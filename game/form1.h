@@ -86,6 +86,8 @@ class TForm1 : public QWidget, public TGameRules {
   void ClearPicture();
   void DescribePicture();
   void EndGame();
+  // Tells the player, through the letter box, what a letter typed did.
+  void AnnounceGuess(char Letter, TGuessResult Result);
 };
 
 extern TForm1* Form1;

@@ -26,7 +26,9 @@ const QRgb BlackRgb = qRgb(0x00, 0x00, 0x00);
 QList<QWidget*> Controls(const TForm1& Form) {
   QList<QWidget*> Result;
   for (QWidget* Child : Form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (!Child->objectName().isEmpty() && Child != Form.StaticText1 && Child->isVisible())
+    // A zero-sized child is no control: the screen reader's notice.
+    if (!Child->objectName().isEmpty() && Child != Form.StaticText1 && Child->isVisible() &&
+        !Child->geometry().isEmpty())
       Result << Child;
   return Result;
 }

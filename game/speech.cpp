@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "speech.h"
+
+namespace {
+
+// The window's win and loss texts, as one line each for the ear.
+constexpr std::string_view WinText = "Your lucky guesses have earned you a reprieve (this time).";
+constexpr std::string_view DeadText = "You're dead!";
+constexpr std::string_view GoodbyeText = "Oh, oh Goodbye!";
+
+std::string Mistakes(int Count) {
+  return std::to_string(Count) + (Count == 1 ? " mistake" : " mistakes");
+}
+
+std::string InTheWord(char Letter, bool Hit) {
+  return std::string(1, Letter) + (Hit ? " is in the word." : " is not in the word.");
+}
+
+}  // namespace
+
+std::string SpokenWord(std::string_view Shown) {
+  // The word shows as each letter (or '_') followed by a blank.
+  std::string Spoken;
+  for (std::size_t i = 0; i < Shown.size(); i += 2) {
+    if (!Spoken.empty()) Spoken += ' ';
+    if (Shown[i] == '_')
+      Spoken += "blank";
+    else
+      Spoken += Shown[i];
+  }
+  return Spoken;
+}
+
+std::string SpeakGuess(char Letter, TGuessResult Result, std::string_view Shown, int MistakesLeft,
+                       std::string_view SecretWord) {
+  switch (Result) {
+    case TGuessResult::Repeat:
+      return std::string(1, Letter) + " was already guessed.";
+    case TGuessResult::Hit:
+      return InTheWord(Letter, true) + ' ' + SpokenWord(Shown) + '.';
+    case TGuessResult::Miss:
+      return InTheWord(Letter, false) + ' ' + Mistakes(MistakesLeft) + " left.";
+    case TGuessResult::WordComplete:
+      return InTheWord(Letter, true) + ' ' + SpokenWord(Shown) + ". " + std::string(WinText);
+    case TGuessResult::FigureComplete:
+      return InTheWord(Letter, false) + ' ' + std::string(DeadText) + ' ' +
+             std::string(GoodbyeText) + " (The word was " + std::string(SecretWord) + ")";
+    case TGuessResult::GameOver:
+      break;
+  }
+  return "The game is over. Press New Game to play again.";
+}
+
+std::string SpeakNotALetter(std::string_view Typed) {
+  // Keys whose character cannot be heard are named.
+  std::string Name;
+  if (Typed == " ")
+    Name = "Space";
+  else if (Typed == "\r" || Typed == "\n")
+    Name = "Enter";
+  else if (Typed == "\t")
+    Name = "Tab";
+  else if (Typed == "\b")
+    Name = "Backspace";
+  else if (Typed == "\x1b")
+    Name = "Escape";
+  else if (Typed == "\x7f")
+    Name = "Delete";
+  else if (Typed.size() == 1 && static_cast<unsigned char>(Typed[0]) < 0x20)
+    Name = "That key";
+  else
+    Name = Typed;
+  return Name + " is not a letter.";
+}
+
+std::string SpeakNewGame(int Length, int MistakesAllowed) {
+  return "New game: a word of " + std::to_string(Length) + " letters, " +
+         Mistakes(MistakesAllowed) + " allowed.";
+}
+
+std::string SpeakNoWord(int Length) {
+  return "New game: there is no word of " + std::to_string(Length) + " letters in the dictionary.";
+}
+
+std::string SpeakLevel(int Level, int MaxWordSize, int MaxMistakes, bool Tricky) {
+  return "Level " + std::to_string(Level) + (Tricky ? ", Tricky" : "") + ": words of up to " +
+         std::to_string(MaxWordSize) + " letters, " + Mistakes(MaxMistakes) + " allowed.";
+}
