@@ -30,7 +30,7 @@ if [ "${1:-}" != --inside ]; then
   # game is played on COW.
   mkdir -p "$work/game" "$work/home/.config/speech-dispatcher" "$work/run"
   chmod 700 "$work/run"
-  cp "$build/game/hangman" "$work/game/"
+  cp "$(cat "$build/hangman-path.txt")" "$work/game/hangman"
   echo cow >"$work/game/HangmanWords.txt"
   cat >"$work/home/.config/speech-dispatcher/speechd.conf" <<'EOF'
 AddModule "dummy" "sd_dummy" ""
