@@ -16,9 +16,11 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <new>
 
 #include "beep.h"
 #include "colours.h"
+#include "fileio.h"
 #include "image.h"
 #include "qtdicui.h"
 #include "udict.h"
@@ -73,7 +75,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::LoadWords() {
-  const QString Path = QCoreApplication::applicationDirPath() + "/HangmanWords.txt";
+  const std::string Path = ExecutableFolder() + "/HangmanWords.txt";
   // Until the dictionary form exists MainDic has no one to tell that the
   // file is missing; lend it message boxes over this window for the load.
   std::unique_ptr<TQtDicUI> StartUpUI;
@@ -86,9 +88,12 @@ void TForm1::LoadWords() {
     MainDic.UI = StartUpUI.get();
   }
   try {
-    MainDic.LoadDic(QFile::encodeName(Path).toStdString());
+    MainDic.LoadDic(Path);
   } catch (const EFileError& Error) {
     QMessageBox::critical(this, "Hangman", QString::fromStdString(Error.what()));
+  } catch (const std::bad_alloc&) {
+    QMessageBox::critical(this, "Hangman",
+                          "Not enough memory to load " + QFile::decodeName(Path.c_str()));
   }
 }
 

@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// hangman-dict's saves under pressure: a file-size limit, two runs racing
+// for the same new name, and standard output appended to a file.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& Path) {
+  std::ifstream In(Path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& Path, const std::string& Bytes) {
+  std::ofstream(Path, std::ios::binary) << Bytes;
+}
+
+class TTempDir {
+ public:
+  TTempDir() {
+    std::string Template = (fs::temp_directory_path() / "hangman-toolsave-XXXXXX").string();
+    if (::mkdtemp(Template.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    Path = Template;
+  }
+  ~TTempDir() {
+    std::error_code Ignored;
+    fs::remove_all(Path, Ignored);
+  }
+  TTempDir(const TTempDir&) = delete;
+  TTempDir& operator=(const TTempDir&) = delete;
+  std::vector<std::string> Names() const {
+    std::vector<std::string> Out;
+    for (const auto& Entry : fs::directory_iterator(Path))
+      Out.push_back(Entry.path().filename().string());
+    std::sort(Out.begin(), Out.end());
+    return Out;
+  }
+  fs::path Path;
+};
+
+struct TChild {
+  pid_t Pid = -1;
+  fs::path ErrPath;
+};
+
+// Starts the tool with Args; standard output goes to Out (appended to),
+// standard error to Err. FileLimit, if not 0, is the file-size limit in
+// bytes, with SIGXFSZ at its default action as a shell leaves it.
+TChild StartTool(const std::vector<std::string>& Args, const fs::path& Out, const fs::path& Err,
+                 rlim_t FileLimit = 0) {
+  std::vector<std::string> Line{HANGMAN_DICT_TOOL};
+  Line.insert(Line.end(), Args.begin(), Args.end());
+  std::vector<char*> Argv;
+  for (std::string& Arg : Line) Argv.push_back(Arg.data());
+  Argv.push_back(nullptr);
+  const pid_t Pid = ::fork();
+  if (Pid == 0) {
+    const int OutFd = ::open(Out.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    const int ErrFd = ::open(Err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (OutFd < 0 || ErrFd < 0 || ::dup2(OutFd, 1) < 0 || ::dup2(ErrFd, 2) < 0) ::_exit(126);
+    ::signal(SIGXFSZ, SIG_DFL);
+    if (FileLimit != 0) {
+      rlimit Limit{FileLimit, FileLimit};
+      if (::setrlimit(RLIMIT_FSIZE, &Limit) != 0) ::_exit(126);
+    }
+    ::execv(Argv[0], Argv.data());
+    ::_exit(127);
+  }
+  return {Pid, Err};
+}
+
+// The exit status, or 128 + the signal that ended the tool.
+int Wait(const TChild& Child) {
+  int Status = 0;
+  if (::waitpid(Child.Pid, &Status, 0) != Child.Pid) return -1;
+  return WIFEXITED(Status) ? WEXITSTATUS(Status) : 128 + WTERMSIG(Status);
+}
+
+// Distinct made-up words: Count of them, about 9 bytes each when packed.
+std::string Words(int Count) {
+  std::string Text;
+  for (int i = 0; i < Count; ++i) {
+    int n = i;
+    std::string Word = "w";
+    for (int k = 0; k < 5; ++k, n /= 26) Word += static_cast<char>('a' + n % 26);
+    Text += Word + "\n";
+  }
+  return Text;
+}
+
+// --- A file-size limit --------------------------------------------------------
+
+class FileSizeLimit : public ::testing::TestWithParam<bool> {};
+
+TEST_P(FileSizeLimit, FailsWithAMessageAndLeavesNoTemporaryFile) {
+  const bool TargetExists = GetParam();
+  TTempDir Dir;
+  WriteFile(Dir.Path / "words.txt", Words(20000));  // some 180 KB packed
+  const fs::path Target = Dir.Path / "words.dic";
+  if (TargetExists) WriteFile(Target, "old\r\n");
+  const auto Before = Dir.Names();
+
+  const TChild Child =
+      StartTool({"convert", (Dir.Path / "words.txt").string(), Target.string(), "--force"},
+                Dir.Path / "out", Dir.Path / "err", 64 * 1024);
+  EXPECT_EQ(Wait(Child), 2) << "128 + 25 is death by SIGXFSZ";
+  EXPECT_EQ(ReadFile(Child.ErrPath),
+            "hangman-dict: Cannot write " + Target.string() + ": " + std::strerror(EFBIG) + "\n");
+  auto After = Dir.Names();
+  After.erase(std::remove_if(After.begin(), After.end(),
+                             [](const std::string& N) { return N == "out" || N == "err"; }),
+              After.end());
+  EXPECT_EQ(After, Before) << "a temporary file was left";
+  if (TargetExists) {
+    EXPECT_EQ(ReadFile(Target), "old\r\n");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, FileSizeLimit, ::testing::Bool(), [](const auto& Info) {
+  return std::string(Info.param ? "OverAnOldFile" : "NewFile");
+});
+
+// --- Two runs without --force racing for one new name -------------------------
+
+TEST(NoForceRace, ExactlyOneRunSucceeds) {
+  TTempDir Dir;
+  const fs::path In = Dir.Path / "words.txt", Target = Dir.Path / "words.dic";
+  WriteFile(In, Words(5000));
+  const std::vector<std::string> Args{"convert", In.string(), Target.string()};
+  const std::string Refusal =
+      "hangman-dict: " + Target.string() + " exists; use --force to overwrite it\n";
+  const int Rounds = 30;
+  int Wrong = 0;
+  for (int Round = 0; Round < Rounds; ++Round) {
+    fs::remove(Target);
+    const TChild A = StartTool(Args, Dir.Path / "out", Dir.Path / "errA");
+    const TChild B = StartTool(Args, Dir.Path / "out", Dir.Path / "errB");
+    const int ExitA = Wait(A), ExitB = Wait(B);
+    const bool OneWon = (ExitA == 0 && ExitB == 2) || (ExitA == 2 && ExitB == 0);
+    if (!OneWon) {
+      ++Wrong;
+      ADD_FAILURE() << "round " << Round << ": exits " << ExitA << " and " << ExitB;
+      continue;
+    }
+    EXPECT_EQ(ReadFile(ExitA == 0 ? B.ErrPath : A.ErrPath), Refusal);
+    EXPECT_EQ(ReadFile(ExitA == 0 ? A.ErrPath : B.ErrPath), "");
+  }
+  EXPECT_EQ(Wrong, 0) << "of " << Rounds << " rounds";
+  EXPECT_EQ(Dir.Names(),
+            (std::vector<std::string>{"errA", "errB", "out", "words.dic", "words.txt"}));
+}
+
+// --- Standard output appended to a file ---------------------------------------
+
+TEST(StandardOutput, AppendedFileKeepsItsContentAndItsLinks) {
+  TTempDir Dir;
+  WriteFile(Dir.Path / "words.txt", "zoo cat dog\n");
+  const fs::path Kept = Dir.Path / "keep.txt";
+  WriteFile(Kept, "kept\n");
+  fs::create_hard_link(Kept, Dir.Path / "keep.hard");
+  const TChild Child =
+      StartTool({"convert", (Dir.Path / "words.txt").string(), "/dev/stdout", "--force"}, Kept,
+                Dir.Path / "err");
+  EXPECT_EQ(Wait(Child), 0) << ReadFile(Child.ErrPath);
+  EXPECT_EQ(ReadFile(Kept),
+            "kept\n\x80"
+            "cat\r\n\x80"
+            "dog\r\n\x80"
+            "zoo\r\n");
+  EXPECT_EQ(fs::hard_link_count(Kept), 2u);
+}
+
+}  // namespace
