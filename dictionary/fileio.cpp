@@ -319,7 +319,6 @@ std::string ReadWholeFile(const std::string& FileName) {
   // Cut short while it was read: what was read is not the file.
   if (Done < Size)
     throw EFileError("Cannot read " + FileName + ": the file changed while it was read");
-  if (Fd.Close() != 0) Fail("Cannot read", FileName, errno);
   Bytes.resize(Done);
   return Bytes;
 }
