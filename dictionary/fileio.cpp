@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -108,7 +109,8 @@ constexpr std::size_t TempSuffixSize = 6;
 
 // A name beside Target for a file about to be moved over it.
 std::string TempNameFor(const std::string& Target) {
-  static std::mt19937 Random(std::random_device{}() ^ static_cast<unsigned>(::getpid()));
+  static std::mt19937 Random(static_cast<unsigned>(
+      std::chrono::steady_clock::now().time_since_epoch().count() ^ ::getpid()));
   static constexpr char Letters[] =
       "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::string Name = FolderOf(Target) + "/" + TempPrefixFor(Target);

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "privatedev.h"
 #include "testsupport.h"
 #include "udict.h"
 
@@ -138,7 +139,8 @@ const char* const StreamNames[] = {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"
 class StreamTarget : public ::testing::TestWithParam<const char*> {};
 
 // Standard output is a file opened for appending that has a second hard
-// link; the save, in a child, must add to it, not replace it.
+// link; the save, in a child with a /dev of its own, must add to it, not
+// replace it.
 TEST_P(StreamTarget, AppendsToTheOpenFile) {
   TSaved S;
   const std::string Kept = S.Dir / "keep.txt";
@@ -155,6 +157,7 @@ TEST_P(StreamTarget, AppendsToTheOpenFile) {
   const pid_t Child = ::fork();
   ASSERT_GE(Child, 0);
   if (Child == 0) {
+    if (!testdev::EnterPrivateDev()) ::_exit(4);
     const int Fd = ::open(Kept.c_str(), O_WRONLY | O_APPEND);
     if (Fd < 0 || ::dup2(Fd, 1) != 1) ::_exit(3);
     try {
@@ -167,6 +170,7 @@ TEST_P(StreamTarget, AppendsToTheOpenFile) {
   int Status = 0;
   ASSERT_EQ(::waitpid(Child, &Status, 0), Child);
   ASSERT_TRUE(WIFEXITED(Status));
+  if (WEXITSTATUS(Status) == 4) GTEST_SKIP() << "no private /dev may be made here";
   EXPECT_EQ(WEXITSTATUS(Status), 0) << "the save raised an error";
   EXPECT_EQ(ReadFile(Kept), "kept line\n" + S.Bytes);
   const struct stat After = LStat(Kept);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // hangman-dict's saves under pressure: a file-size limit, two runs racing
-// for the same new name, and standard output appended to a file.
+// for the same new name, and standard output (a file opened for appending,
+// a pipe) as the target.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -18,6 +19,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "privatedev.h"
 
 namespace {
 
@@ -62,9 +65,13 @@ struct TChild {
 
 // Starts the tool with Args; standard output goes to Out (appended to),
 // standard error to Err. FileLimit, if not 0, is the file-size limit in
-// bytes, with SIGXFSZ at its default action as a shell leaves it.
+// bytes, with SIGXFSZ at its default action as a shell leaves it. With
+// PrivateDev, the tool sees a /dev of its own (see privatedev.h). Stdout,
+// if given, is the descriptor standard output goes to instead of Out.
+constexpr int NoPrivateDev = 125;
+
 TChild StartTool(const std::vector<std::string>& Args, const fs::path& Out, const fs::path& Err,
-                 rlim_t FileLimit = 0) {
+                 rlim_t FileLimit = 0, bool PrivateDev = false, int Stdout = -1) {
   std::vector<std::string> Line{HANGMAN_DICT_TOOL};
   Line.insert(Line.end(), Args.begin(), Args.end());
   std::vector<char*> Argv;
@@ -72,7 +79,9 @@ TChild StartTool(const std::vector<std::string>& Args, const fs::path& Out, cons
   Argv.push_back(nullptr);
   const pid_t Pid = ::fork();
   if (Pid == 0) {
-    const int OutFd = ::open(Out.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    if (PrivateDev && !testdev::EnterPrivateDev()) ::_exit(NoPrivateDev);
+    const int OutFd =
+        Stdout >= 0 ? Stdout : ::open(Out.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     const int ErrFd = ::open(Err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (OutFd < 0 || ErrFd < 0 || ::dup2(OutFd, 1) < 0 || ::dup2(ErrFd, 2) < 0) ::_exit(126);
     ::signal(SIGXFSZ, SIG_DFL);
@@ -169,22 +178,46 @@ TEST(NoForceRace, ExactlyOneRunSucceeds) {
 
 // --- Standard output appended to a file ---------------------------------------
 
+const std::string ThreeWords = "zoo cat dog\n";
+const std::string ThreePacked =
+    "\x80"
+    "cat\r\n\x80"
+    "dog\r\n\x80"
+    "zoo\r\n";
+
 TEST(StandardOutput, AppendedFileKeepsItsContentAndItsLinks) {
   TTempDir Dir;
-  WriteFile(Dir.Path / "words.txt", "zoo cat dog\n");
+  WriteFile(Dir.Path / "words.txt", ThreeWords);
   const fs::path Kept = Dir.Path / "keep.txt";
   WriteFile(Kept, "kept\n");
   fs::create_hard_link(Kept, Dir.Path / "keep.hard");
   const TChild Child =
       StartTool({"convert", (Dir.Path / "words.txt").string(), "/dev/stdout", "--force"}, Kept,
-                Dir.Path / "err");
-  EXPECT_EQ(Wait(Child), 0) << ReadFile(Child.ErrPath);
-  EXPECT_EQ(ReadFile(Kept),
-            "kept\n\x80"
-            "cat\r\n\x80"
-            "dog\r\n\x80"
-            "zoo\r\n");
+                Dir.Path / "err", 0, true);
+  const int Exit = Wait(Child);
+  if (Exit == NoPrivateDev) GTEST_SKIP() << "no private /dev may be made here";
+  EXPECT_EQ(Exit, 0) << ReadFile(Child.ErrPath);
+  EXPECT_EQ(ReadFile(Kept), "kept\n" + ThreePacked);
   EXPECT_EQ(fs::hard_link_count(Kept), 2u);
+}
+
+TEST(StandardOutput, PipeGetsTheDictionary) {
+  TTempDir Dir;
+  WriteFile(Dir.Path / "words.txt", ThreeWords);
+  int Pipe[2];
+  ASSERT_EQ(::pipe(Pipe), 0);
+  const TChild Child =
+      StartTool({"convert", (Dir.Path / "words.txt").string(), "/dev/stdout", "--force"}, {},
+                Dir.Path / "err", 0, true, Pipe[1]);
+  ::close(Pipe[1]);
+  std::string Got;
+  char Buffer[256];
+  for (ssize_t n; (n = ::read(Pipe[0], Buffer, sizeof Buffer)) > 0;) Got.append(Buffer, n);
+  ::close(Pipe[0]);
+  const int Exit = Wait(Child);
+  if (Exit == NoPrivateDev) GTEST_SKIP() << "no private /dev may be made here";
+  EXPECT_EQ(Exit, 0) << ReadFile(Child.ErrPath);
+  EXPECT_EQ(Got, ThreePacked);
 }
 
 }  // namespace
