@@ -191,7 +191,10 @@ struct TTarget {
 TTarget FindTarget(const std::string& FileName) {
   std::string Path = FileName;
   for (int Links = 0; Links <= 40; ++Links) {
-    if (const auto Fd = OwnDescriptor(Path)) return {TTarget::Stream, Path, *Fd};
+    if (const auto Fd = OwnDescriptor(Path)) {
+      if (::fcntl(*Fd, F_GETFD) < 0) Fail("Cannot write", FileName, errno);
+      return {TTarget::Stream, Path, *Fd};
+    }
     struct stat St {};
     if (::lstat(Path.c_str(), &St) != 0) {
       if (errno == ENOENT) return {TTarget::Absent, Path};

@@ -9,11 +9,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <new>
 #include <optional>
 #include <string>
@@ -192,6 +195,86 @@ TEST_P(SaveCallFault, ReportsLeavesTheOldFileAndNoTemporaryFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, SaveCallFault, ::testing::ValuesIn(SaveCases()), SaveCaseName);
+
+// --- Writing in place ----------------------------------------------------------
+
+struct TInPlaceFault {
+  const char* Name;
+  TFileCall Call;
+  int Error;  // EINVAL from fsync: a pipe has nothing to flush, the save succeeds
+};
+
+void PrintTo(const TInPlaceFault& F, std::ostream* Out) { *Out << F.Name; }
+
+const TInPlaceFault InPlaceFaults[] = {
+    {"OpenFails", TFileCall::Open, EMFILE},         {"WriteFails", TFileCall::Write, EIO},
+    {"WriteInterrupted", TFileCall::Write, EINTR},  {"FsyncFails", TFileCall::Fsync, EIO},
+    {"FsyncNotForAPipe", TFileCall::Fsync, EINVAL}, {"CloseFails", TFileCall::Close, EIO},
+};
+
+class InPlaceCallFault : public ::testing::TestWithParam<TInPlaceFault> {};
+
+// A FIFO with a reader, written where it stands.
+TEST_P(InPlaceCallFault, ReportsNamingTheTargetAndKeepsIt) {
+  const TInPlaceFault& F = GetParam();
+  TTempDir Dir;
+  WriteFile(Dir / "good.txt", GoodText);
+  const std::string Fifo = Dir / "words.fifo";
+  ASSERT_EQ(::mkfifo(Fifo.c_str(), 0600), 0);
+  const int Reader = ::open(Fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(Reader, 0);
+  TRecordingUI UI;
+  TDic Dic;
+  Dic.UI = &UI;
+  Dic.LoadDic(Dir / "good.txt");
+  Dic.Modified = true;
+
+  std::string Error;
+  {
+    TInjection Injection(F.Call, 1, F.Error);
+    try {
+      Dic.SaveDic(Fifo);
+    } catch (const EFileError& E) {
+      Error = E.what();
+    }
+    EXPECT_EQ(Injection.Fired, 1);
+  }
+  std::string Got(256, '\0');
+  const ssize_t Read = ::read(Reader, Got.data(), Got.size());
+  ::close(Reader);
+  Got.resize(static_cast<std::size_t>(std::max<ssize_t>(Read, 0)));
+  if (F.Error == EINTR || F.Error == EINVAL) {
+    EXPECT_EQ(Error, "");
+    EXPECT_FALSE(Dic.Modified);
+    EXPECT_EQ(Got, "\x80gallows\r\n\x80hangman\r\n\x80rope\r\n");
+  } else {
+    EXPECT_EQ(Error, "Cannot write " + Fifo + ": " + std::strerror(F.Error));
+    EXPECT_TRUE(Dic.Modified);
+  }
+  struct stat St {};
+  ASSERT_EQ(::lstat(Fifo.c_str(), &St), 0);
+  EXPECT_TRUE(S_ISFIFO(St.st_mode));
+  const auto Entries =
+      std::distance(robust::fs::directory_iterator(Dir.Path), robust::fs::directory_iterator());
+  EXPECT_EQ(Entries, 2) << "a file was left beside the FIFO";
+  EXPECT_EQ(ListAll(Dic).Words, GoodWords);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, InPlaceCallFault, ::testing::ValuesIn(InPlaceFaults),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// A descriptor of this process's that is not open.
+TEST(ClosedDescriptor, IsReportedAndNothingIsMade) {
+  TDic Dic;
+  const std::string Name = "/proc/self/fd/987";
+  ASSERT_EQ(::fcntl(987, F_GETFD), -1);
+  try {
+    Dic.SaveDic(Name);
+    ADD_FAILURE() << "no error";
+  } catch (const EFileError& E) {
+    EXPECT_EQ(std::string(E.what()), "Cannot write " + Name + ": " + std::strerror(EBADF));
+  }
+}
 
 // --- Loading -----------------------------------------------------------------
 
