@@ -256,6 +256,20 @@ TEST(DanglingLink, MakesTheFileItPointsAt) {
   EXPECT_EQ(ReadFile(S.Dir / "made.dic"), S.Bytes);
 }
 
+// A file where the path needs a folder.
+TEST(FileInThePath, IsReportedAndLeftAlone) {
+  TSaved S;
+  WriteFile(S.Dir / "plain", "kept");
+  const std::string Target = S.Dir / "plain/words.dic";
+  try {
+    S.Dic.SaveDic(Target);
+    ADD_FAILURE() << "no error";
+  } catch (const EFileError& E) {
+    EXPECT_EQ(std::string(E.what()), "Cannot write " + Target + ": " + std::strerror(ENOTDIR));
+  }
+  EXPECT_EQ(ReadFile(S.Dir / "plain"), "kept");
+}
+
 TEST(LinkLoop, LoadSaysSoAndLeavesTheDictionaryEmpty) {
   TSaved S;
   const std::string One = S.Dir / "one", Two = S.Dir / "two";
