@@ -322,7 +322,8 @@ const TLoadFault LoadFaults[] = {
 class LoadCallFault : public ::testing::TestWithParam<std::tuple<TLoadFault, bool>> {};
 
 TEST_P(LoadCallFault, ReportsAndLeavesTheDictionaryEmpty) {
-  const auto& [F, Packed] = GetParam();
+  const TLoadFault& F = std::get<0>(GetParam());
+  const bool Packed = std::get<1>(GetParam());
   TTempDir Dir;
   WriteFile(Dir / "good.txt", GoodText);
   const std::string Source = Dir / "source.txt";
