@@ -52,10 +52,15 @@ void TDic::LoadDic(const std::string& FileName_) {
     LeaveEmpty();
     throw;
   }
-  if (!Bytes.empty() && static_cast<unsigned char>(Bytes[0]) >= 0x80) {
-    if (!LoadPacked(Bytes, Name)) return;
-  } else {
-    LoadPlain(Bytes);
+  try {
+    if (!Bytes.empty() && static_cast<unsigned char>(Bytes[0]) >= 0x80) {
+      if (!LoadPacked(Bytes, Name)) return;
+    } else {
+      LoadPlain(Bytes);
+    }
+  } catch (...) {  // out of memory: no half-built dictionary
+    LeaveEmpty();
+    throw;
   }
   BuildIndex();
   RestartRange();
@@ -80,7 +85,8 @@ bool TDic::LoadPacked(std::string_view Bytes, const std::string& Name) {
 void TDic::LoadPlain(std::string& Bytes) { PackWords(DistinctWords(Bytes), Bytes, Words); }
 
 void TDic::SaveDic(const std::string& Name) {
-  if (FileExists(Name) && !Confirm("Overwrite " + Name + "?")) return;
+  const bool Exists = FileExists(Name);
+  if (Exists && !Confirm("Overwrite " + Name + "?")) return;
   std::string Out;
   if (IsExpandedName(Name)) {
     if (IndexDirty) BuildIndex();
@@ -102,7 +108,11 @@ void TDic::SaveDic(const std::string& Name) {
       Out += "\r\n";
     }
   }
-  ReplaceFile(Name, Out);
+  // Nobody agreed to replace a file that took the name since the question.
+  if (!ReplaceFile(Name, Out, Exists ? TSaveOver::Replace : TSaveOver::KeepExisting)) {
+    if (!Confirm("Overwrite " + Name + "?")) return;
+    ReplaceFile(Name, Out);
+  }
   Modified = false;
 }
 

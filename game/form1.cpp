@@ -13,11 +13,13 @@
 #include <QUrl>
 #include <algorithm>
 #include <memory>
+#include <new>
 
 #include "accessibility.h"
 #include "beep.h"
 #include "colours.h"
 #include "desktopwindow.h"
+#include "fileio.h"
 #include "image.h"
 #include "messagebox.h"
 #include "qtdicui.h"
@@ -74,7 +76,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::LoadWords() {
-  const QString Path = QCoreApplication::applicationDirPath() + "/HangmanWords.txt";
+  const std::string Path = ExecutableFolder() + "/HangmanWords.txt";
   // Until the dictionary form exists MainDic has no one to tell that the
   // file is missing; lend it message boxes over this window for the load.
   std::unique_ptr<TQtDicUI> StartUpUI;
@@ -87,9 +89,11 @@ void TForm1::LoadWords() {
     MainDic.UI = StartUpUI.get();
   }
   try {
-    MainDic.LoadDic(QFile::encodeName(Path).toStdString());
+    MainDic.LoadDic(Path);
   } catch (const EFileError& Error) {
     ShowError(this, QString::fromStdString(Error.what()));
+  } catch (const std::bad_alloc&) {
+    ShowError(this, "Not enough memory to load " + QFile::decodeName(Path.c_str()));
   }
 }
 

@@ -1,5 +1,6 @@
 // hangman-dict: makes and inspects the Hangman game's word lists from the
 // command line. The commands are in commands.cpp, the parsing in cmdline.cpp.
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,6 +41,9 @@ int Run(const std::vector<std::string>& Args, std::ostream& Out) {
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  // Past a file-size limit a write then fails with EFBIG, which the save
+  // reports and cleans up after, instead of the signal killing the tool.
+  ::signal(SIGXFSZ, SIG_IGN);
   TFdOutBuf OutBuf(STDOUT_FILENO);
   std::ostream Out(&OutBuf);
   const int Status = Run(std::vector<std::string>(argv + 1, argv + argc), Out);

@@ -1,0 +1,418 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The file layer's system calls made to fail, or to be interrupted, once at
+// a chosen point through its test hook. A failed load names the file and
+// the reason and leaves the dictionary empty; a failed save names the file
+// and the reason, leaves the old file byte for byte and no temporary file,
+// and keeps the dictionary as it was; an interrupted call is retried. Also
+// a file cut short or grown while it is read, and the clean-up of what a
+// killed save left.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <iterator>
+#include <new>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fileio.h"
+#include "recordingui.h"
+#include "testdir.h"
+#include "udict.h"
+#include "wordlists.h"
+
+namespace {
+
+const char* CallName(TFileCall Call) {
+  switch (Call) {
+    case TFileCall::Open:
+      return "Open";
+    case TFileCall::OpenUnnamed:
+      return "OpenUnnamed";
+    case TFileCall::Fstat:
+      return "Fstat";
+    case TFileCall::Read:
+      return "Read";
+    case TFileCall::Write:
+      return "Write";
+    case TFileCall::Fsync:
+      return "Fsync";
+    case TFileCall::Close:
+      return "Close";
+    case TFileCall::Link:
+      return "Link";
+    case TFileCall::Rename:
+      return "Rename";
+  }
+  return "?";
+}
+
+// Fails the Nth call of one kind with Error, once; optionally makes every
+// unnamed open fail too, as on a file system without unnamed files. Counts
+// the calls it saw. Removed at the end of the scope.
+class TInjection {
+ public:
+  TInjection(TFileCall Call, int Nth, int Error, bool NoUnnamedFiles = false,
+             std::function<void()> Before = {}) {
+    SetFileCallHook([=, this](TFileCall Made) {
+      if (NoUnnamedFiles && Made == TFileCall::OpenUnnamed) return EOPNOTSUPP;
+      if (Made != Call || ++Seen != Nth) return 0;
+      ++Fired;
+      if (Before) Before();
+      return Error;
+    });
+  }
+  ~TInjection() { SetFileCallHook({}); }
+  TInjection(const TInjection&) = delete;
+  TInjection& operator=(const TInjection&) = delete;
+  int Seen = 0;
+  int Fired = 0;
+};
+
+const std::string GoodText = "Hangman gallows ROPE\r\n";
+const std::vector<std::string> GoodWords = {"gallows", "hangman", "rope"};
+
+// --- Saving ------------------------------------------------------------------
+
+enum class TTarget { OldFile, NewName };
+enum class TWay { Unnamed, Named };  // Named: as where unnamed files are not supported
+
+struct TSaveFault {
+  const char* Name;
+  TFileCall Call;
+  int Nth;
+  int Error;  // EINTR: retried, the save succeeds
+  std::vector<TWay> Ways;
+  std::vector<TTarget> Targets;
+};
+
+const std::vector<TWay> BothWays{TWay::Unnamed, TWay::Named};
+const std::vector<TTarget> BothTargets{TTarget::OldFile, TTarget::NewName};
+
+const TSaveFault SaveFaults[] = {
+    {"UnnamedOpenFails", TFileCall::OpenUnnamed, 1, EMFILE, {TWay::Unnamed}, BothTargets},
+    {"TemporaryOpenFails", TFileCall::Open, 1, EACCES, {TWay::Named}, BothTargets},
+    {"FirstWriteFails", TFileCall::Write, 1, EIO, BothWays, BothTargets},
+    {"DiskFull", TFileCall::Write, 1, ENOSPC, BothWays, BothTargets},
+    {"WriteInterrupted", TFileCall::Write, 1, EINTR, BothWays, BothTargets},
+    {"FsyncFails", TFileCall::Fsync, 1, EIO, BothWays, BothTargets},
+    {"CloseFails", TFileCall::Close, 1, EIO, BothWays, BothTargets},
+    {"LinkFails", TFileCall::Link, 1, EIO, {TWay::Unnamed}, BothTargets},
+    {"NoLinksLeft", TFileCall::Link, 1, EMLINK, {TWay::Unnamed}, BothTargets},
+    {"RenameFails", TFileCall::Rename, 1, EIO, BothWays, {TTarget::OldFile}},
+    {"RenameFailsForANewName", TFileCall::Rename, 1, EIO, {TWay::Named}, {TTarget::NewName}},
+};
+
+struct TSaveCase {
+  TSaveFault Fault;
+  TWay Way;
+  TTarget Target;
+  std::string Ext;  // ".dic" packed, ".ext" expanded
+};
+
+void PrintTo(const TSaveCase& C, std::ostream* Out) { *Out << C.Fault.Name << ' ' << C.Ext; }
+
+std::vector<TSaveCase> SaveCases() {
+  std::vector<TSaveCase> Out;
+  for (const TSaveFault& F : SaveFaults)
+    for (TWay Way : F.Ways)
+      for (TTarget Target : F.Targets)
+        for (const char* Ext : {".dic", ".ext"}) Out.push_back({F, Way, Target, Ext});
+  return Out;
+}
+
+std::string SaveCaseName(const ::testing::TestParamInfo<TSaveCase>& Info) {
+  const TSaveCase& C = Info.param;
+  return std::string(C.Fault.Name) + (C.Way == TWay::Unnamed ? "_Unnamed" : "_Named") +
+         (C.Target == TTarget::OldFile ? "_OverOldFile" : "_NewName") +
+         (C.Ext == ".dic" ? "_Packed" : "_Expanded");
+}
+
+class SaveCallFault : public ::testing::TestWithParam<TSaveCase> {};
+
+TEST_P(SaveCallFault, ReportsLeavesTheOldFileAndNoTemporaryFile) {
+  const TSaveCase& C = GetParam();
+  TTempDir Dir;
+  WriteBytes(Dir / "good.txt", GoodText);
+  const std::string Target = Dir / ("words" + C.Ext);
+  if (C.Target == TTarget::OldFile) WriteBytes(Target, "the old dictionary\r\n");
+  TRecordingUI UI{TOverwrite::Yes};
+  TDic Dic;
+  Dic.UI = &UI;
+  Dic.LoadDic(Dir / "good.txt");
+  Dic.Modified = true;
+  const auto Before = Snapshot(Dir.Path());
+
+  std::string Error;
+  {
+    TInjection Injection(C.Fault.Call, C.Fault.Nth, C.Fault.Error, C.Way == TWay::Named);
+    try {
+      Dic.SaveDic(Target);
+    } catch (const EFileError& E) {
+      Error = E.what();
+    }
+    ASSERT_EQ(Injection.Fired, 1) << CallName(C.Fault.Call) << " was called " << Injection.Seen
+                                  << " times";
+  }
+
+  if (C.Fault.Error == EINTR) {
+    EXPECT_EQ(Error, "");
+    EXPECT_FALSE(Dic.Modified);
+    TDic Back;
+    Back.UI = &UI;
+    Back.LoadDic(Target);
+    EXPECT_EQ(AllWords(Back), GoodWords);
+    auto After = Snapshot(Dir.Path());
+    After.erase("words" + C.Ext);
+    auto Expected = Before;
+    Expected.erase("words" + C.Ext);
+    EXPECT_TRUE(After == Expected) << "a temporary file was left";
+  } else {
+    EXPECT_EQ(Error, "Cannot write " + Target + ": " + std::strerror(C.Fault.Error));
+    EXPECT_TRUE(Dic.Modified) << "a failed save counts as saved";
+    EXPECT_TRUE(Snapshot(Dir.Path()) == Before) << "a file changed, or a temporary file was left";
+  }
+  EXPECT_TRUE(UI.Messages.empty());
+  // The dictionary is as it was and saves again.
+  EXPECT_EQ(AllWords(Dic), GoodWords);
+  Dic.SaveDic(Dir / ("again" + C.Ext));
+  TDic Again;
+  Again.UI = &UI;
+  Again.LoadDic(Dir / ("again" + C.Ext));
+  EXPECT_EQ(AllWords(Again), GoodWords);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, SaveCallFault, ::testing::ValuesIn(SaveCases()), SaveCaseName);
+
+// --- Writing in place ----------------------------------------------------------
+
+struct TInPlaceFault {
+  const char* Name;
+  TFileCall Call;
+  int Error;  // EINVAL from fsync: a pipe has nothing to flush, the save succeeds
+};
+
+void PrintTo(const TInPlaceFault& F, std::ostream* Out) { *Out << F.Name; }
+
+const TInPlaceFault InPlaceFaults[] = {
+    {"OpenFails", TFileCall::Open, EMFILE},         {"WriteFails", TFileCall::Write, EIO},
+    {"WriteInterrupted", TFileCall::Write, EINTR},  {"FsyncFails", TFileCall::Fsync, EIO},
+    {"FsyncNotForAPipe", TFileCall::Fsync, EINVAL}, {"CloseFails", TFileCall::Close, EIO},
+};
+
+class InPlaceCallFault : public ::testing::TestWithParam<TInPlaceFault> {};
+
+// A FIFO with a reader, written where it stands.
+TEST_P(InPlaceCallFault, ReportsNamingTheTargetAndKeepsIt) {
+  const TInPlaceFault& F = GetParam();
+  TTempDir Dir;
+  WriteBytes(Dir / "good.txt", GoodText);
+  const std::string Fifo = Dir / "words.fifo";
+  ASSERT_EQ(::mkfifo(Fifo.c_str(), 0600), 0);
+  const int Reader = ::open(Fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(Reader, 0);
+  TRecordingUI UI{TOverwrite::Yes};
+  TDic Dic;
+  Dic.UI = &UI;
+  Dic.LoadDic(Dir / "good.txt");
+  Dic.Modified = true;
+
+  std::string Error;
+  {
+    TInjection Injection(F.Call, 1, F.Error);
+    try {
+      Dic.SaveDic(Fifo);
+    } catch (const EFileError& E) {
+      Error = E.what();
+    }
+    EXPECT_EQ(Injection.Fired, 1);
+  }
+  std::string Got(256, '\0');
+  const ssize_t Read = ::read(Reader, Got.data(), Got.size());
+  ::close(Reader);
+  Got.resize(static_cast<std::size_t>(std::max<ssize_t>(Read, 0)));
+  if (F.Error == EINTR || F.Error == EINVAL) {
+    EXPECT_EQ(Error, "");
+    EXPECT_FALSE(Dic.Modified);
+    EXPECT_EQ(Got, "\x80gallows\r\n\x80hangman\r\n\x80rope\r\n");
+  } else {
+    EXPECT_EQ(Error, "Cannot write " + Fifo + ": " + std::strerror(F.Error));
+    EXPECT_TRUE(Dic.Modified);
+  }
+  struct stat St {};
+  ASSERT_EQ(::lstat(Fifo.c_str(), &St), 0);
+  EXPECT_TRUE(S_ISFIFO(St.st_mode));
+  const auto Entries = std::distance(std::filesystem::directory_iterator(Dir.Path()),
+                                     std::filesystem::directory_iterator());
+  EXPECT_EQ(Entries, 2) << "a file was left beside the FIFO";
+  EXPECT_EQ(AllWords(Dic), GoodWords);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, InPlaceCallFault, ::testing::ValuesIn(InPlaceFaults),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// A descriptor of this process's that is not open.
+TEST(ClosedDescriptor, IsReportedAndNothingIsMade) {
+  TDic Dic;
+  const std::string Name = "/proc/self/fd/987";
+  ASSERT_EQ(::fcntl(987, F_GETFD), -1);
+  try {
+    Dic.SaveDic(Name);
+    ADD_FAILURE() << "no error";
+  } catch (const EFileError& E) {
+    EXPECT_EQ(std::string(E.what()), "Cannot write " + Name + ": " + std::strerror(EBADF));
+  }
+}
+
+// --- Loading -----------------------------------------------------------------
+
+struct TLoadFault {
+  const char* Name;
+  TFileCall Call;
+  int Nth;
+  int Error;  // 0 with an Action: the call runs after it
+  // Done to the source just before the failing call.
+  void (*Action)(const std::string& Source);
+  std::optional<std::string> Reason;  // nullopt: loads, with the words of GrownWords
+};
+
+void PrintTo(const TLoadFault& F, std::ostream* Out) { *Out << F.Name; }
+
+const std::string PlainSource = "cat house gallows rope noose hangman convict\n";
+const std::string PackedSource =
+    "\x80"
+    "cat\r\n\x80"
+    "convict\r\n\x80"
+    "gallows\r\n";
+
+void CutToHalf(const std::string& Source) {
+  ASSERT_EQ(::truncate(Source.c_str(), static_cast<off_t>(ReadBytes(Source).size() / 2)), 0);
+}
+void CutToNothing(const std::string& Source) { ASSERT_EQ(::truncate(Source.c_str(), 0), 0); }
+void Grow(const std::string& Source) {
+  std::string Bytes = ReadBytes(Source);
+  Bytes += Bytes[0] == 'c' ? " zebra\n" : "\x80zebra\r\n";
+  WriteBytes(Source, Bytes);
+}
+
+const std::string Changed = "the file changed while it was read";
+
+const TLoadFault LoadFaults[] = {
+    {"OpenFails", TFileCall::Open, 1, EMFILE, nullptr, std::strerror(EMFILE)},
+    {"FstatFails", TFileCall::Fstat, 1, EIO, nullptr, std::strerror(EIO)},
+    {"ReadFails", TFileCall::Read, 1, EIO, nullptr, std::strerror(EIO)},
+    {"ReadInterrupted", TFileCall::Read, 1, EINTR, nullptr, std::nullopt},
+    {"CutToHalfWhileRead", TFileCall::Read, 1, 0, CutToHalf, Changed},
+    {"CutToNothingWhileRead", TFileCall::Read, 1, 0, CutToNothing, Changed},
+    {"GrownWhileRead", TFileCall::Read, 1, 0, Grow, std::nullopt},
+};
+
+class LoadCallFault : public ::testing::TestWithParam<std::tuple<TLoadFault, bool>> {};
+
+TEST_P(LoadCallFault, ReportsAndLeavesTheDictionaryEmpty) {
+  const TLoadFault& F = std::get<0>(GetParam());
+  const bool Packed = std::get<1>(GetParam());
+  TTempDir Dir;
+  WriteBytes(Dir / "good.txt", GoodText);
+  const std::string Source = Dir / "source.txt";
+  WriteBytes(Source, Packed ? PackedSource : PlainSource);
+  TRecordingUI UI{TOverwrite::Yes};
+  TDic Dic;
+  Dic.UI = &UI;
+  Dic.LoadDic(Dir / "good.txt");  // so that a failed load has something to clear
+
+  std::string Error;
+  {
+    TInjection Injection(
+        F.Call, F.Nth, F.Error, false,
+        F.Action ? std::function<void()>([&] { F.Action(Source); }) : std::function<void()>());
+    try {
+      Dic.LoadDic(Source);
+    } catch (const EFileError& E) {
+      Error = E.what();
+    }
+    EXPECT_EQ(Injection.Fired, 1);
+  }
+  EXPECT_TRUE(UI.Messages.empty());
+  if (F.Reason) {
+    EXPECT_EQ(Error, "Cannot read " + Source + ": " + *F.Reason);
+    EXPECT_TRUE(Dic.Words.empty());
+    EXPECT_TRUE(AllWords(Dic).empty());
+  } else {
+    EXPECT_EQ(Error, "");
+    std::vector<std::string> Words =
+        Packed ? std::vector<std::string>{"cat", "convict", "gallows"}
+               : std::vector<std::string>{"cat",   "convict", "gallows", "hangman",
+                                          "house", "noose",   "rope"};
+    if (F.Action == Grow) Words.push_back("zebra");
+    EXPECT_EQ(AllWords(Dic), Words);
+  }
+  Dic.LoadDic(Dir / "good.txt");
+  EXPECT_EQ(AllWords(Dic), GoodWords);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, LoadCallFault,
+                         ::testing::Combine(::testing::ValuesIn(LoadFaults), ::testing::Bool()),
+                         [](const auto& Info) {
+                           return std::string(std::get<0>(Info.param).Name) +
+                                  (std::get<1>(Info.param) ? "_Packed" : "_Plain");
+                         });
+
+TEST(LoadOutOfMemory, ThrowsAndLeavesTheDictionaryEmpty) {
+  TTempDir Dir;
+  WriteBytes(Dir / "good.txt", GoodText);
+  TRecordingUI UI{TOverwrite::Yes};
+  TDic Dic;
+  Dic.UI = &UI;
+  Dic.LoadDic(Dir / "good.txt");
+  SetFileCallHook([](TFileCall Call) -> int {
+    if (Call == TFileCall::Read) throw std::bad_alloc();
+    return 0;
+  });
+  EXPECT_THROW(Dic.LoadDic(Dir / "good.txt"), std::bad_alloc);
+  SetFileCallHook({});
+  EXPECT_TRUE(Dic.Words.empty());
+  EXPECT_TRUE(AllWords(Dic).empty());
+  Dic.LoadDic(Dir / "good.txt");
+  EXPECT_EQ(AllWords(Dic), GoodWords);
+}
+
+// --- What a killed save left ---------------------------------------------------
+
+// A temporary name beside the target that no save holds locked was left by a
+// save killed in the instant before its rename: the next save removes it. A
+// locked one belongs to a save in progress, and other names are not ours.
+TEST(LeftTemporaryFile, IsRemovedByTheNextSaveUnlessASaveHoldsIt) {
+  TTempDir Dir;
+  WriteBytes(Dir / "good.txt", GoodText);
+  TRecordingUI UI{TOverwrite::Yes};
+  TDic Dic;
+  Dic.UI = &UI;
+  Dic.LoadDic(Dir / "good.txt");
+  WriteBytes(Dir / "words.dic", "old\r\n");
+  WriteBytes(Dir / ".words.dic.Dead01", "left by a killed save");
+  WriteBytes(Dir / ".words.dic.Held01", "a save in progress");
+  WriteBytes(Dir / ".words.dic.notours", "seven letters: someone else's");
+  WriteBytes(Dir / ".other.dic.Dead02", "beside another file");
+  const int Held = ::open((Dir / ".words.dic.Held01").c_str(), O_RDONLY);
+  ASSERT_GE(Held, 0);
+  ASSERT_EQ(::flock(Held, LOCK_EX), 0);
+
+  Dic.SaveDic(Dir / "words.dic");
+  ::close(Held);
+  auto After = Snapshot(Dir.Path());
+  EXPECT_EQ(After.count(".words.dic.Dead01"), 0u);
+  EXPECT_EQ(After.count(".words.dic.Held01"), 1u);
+  EXPECT_EQ(After.count(".words.dic.notours"), 1u);
+  EXPECT_EQ(After.count(".other.dic.Dead02"), 1u);
+  EXPECT_EQ(After.size(), 5u);
+}
+
+}  // namespace
