@@ -3,46 +3,18 @@
 // loaded: a message box says so, the dictionary is empty, the window opens,
 // and "New Game" says that there is no word. The allocation failure is
 // raised from inside the file layer's read through its test hook.
-#include <QAbstractButton>
-#include <QApplication>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 #include <new>
 #include <string>
 
+#include "boxanswerer.h"
 #include "fileio.h"
 #include "startup.h"
 #include "udict.h"
-
-namespace {
-
-// Reads and closes every message box as soon as it is shown.
-class TBoxReader : public QObject {
- public:
-  TBoxReader() {
-    connect(&Timer, &QTimer::timeout, this, [this] {
-      for (QWidget* Widget : QApplication::topLevelWidgets()) {
-        auto* Box = qobject_cast<QMessageBox*>(Widget);
-        if (!Box || !Box->isVisible()) continue;
-        Texts.append(Box->text());
-        Icons.append(Box->icon());
-        Box->button(QMessageBox::Ok)->click();
-      }
-    });
-    Timer.start(10);
-  }
-  QStringList Texts;
-  QList<QMessageBox::Icon> Icons;
-
- private:
-  QTimer Timer;
-};
-
-}  // namespace
 
 class TestStartUpMemory : public QObject {
   Q_OBJECT
@@ -63,7 +35,7 @@ void TestStartUpMemory::outOfMemoryWhileLoading() {
     return 0;
   });
 
-  TBoxReader Reader;
+  TBoxAnswerer Reader;
   {
     TWindows Windows;
     SetFileCallHook({});
