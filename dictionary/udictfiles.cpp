@@ -61,8 +61,8 @@ void TDic::LoadDic(const std::string& FileName_) {
     if (!LoadPacked(Bytes, Name)) return;
   } else {
     LoadPlain(Bytes);
+    BuildIndex();
   }
-  BuildIndex();
   RestartRange();
   Loaded = true;
   Modified = false;
@@ -73,12 +73,17 @@ void TDic::LoadDic(const std::string& FileName_) {
 // refused whole and leaves the dictionary empty.
 bool TDic::LoadPacked(std::string_view Bytes, const std::string& Name) {
   std::string Entries;
-  if (const std::size_t Line = ReadPackedEntries(Bytes, Entries); Line != 0) {
+  TPackedIndex Index;
+  if (const std::size_t Line = ReadPackedEntries(Bytes, Entries, Index); Line != 0) {
     LeaveEmpty();
     Message("Dictionary file " + Name + " is damaged at line " + std::to_string(Line));
     return false;
   }
-  Words.Assign(std::move(Entries));
+  // The index was built on the way, as BuildIndex would build it.
+  Words.Assign(std::move(Entries), std::move(Index.Checkpoints), Index.Count);
+  LetterStart = Index.LetterStart;
+  MaxWordLen = Index.MaxWordLen;
+  IndexDirty = false;
   return true;
 }
 
