@@ -129,6 +129,7 @@ bool TakeEntries(std::string_view Bytes, std::string& Entries, TPackedIndex& Ind
   // The previous word, with room for a fixed-size copy past its end.
   std::string PrevBuffer(64, '\0');
   char* Prev = PrevBuffer.data();
+  std::size_t PrevRoom = PrevBuffer.size();
   std::size_t PrevLength = 0;
   std::size_t Count = 0, Longest = 0;
   char Last = 'a' - 1;  // the last letter whose block has begun
@@ -164,9 +165,10 @@ bool TakeEntries(std::string_view Bytes, std::string& Entries, TPackedIndex& Ind
     else
       std::memcpy(Out, Tail.data(), Tail.size());
     Out += Tail.size();
-    if (Length + Wide > PrevBuffer.size()) {
-      PrevBuffer.resize(std::max(2 * PrevBuffer.size(), Length + Wide));
+    if (Length + Wide > PrevRoom) {
+      PrevBuffer.resize(std::max(2 * PrevRoom, Length + Wide));
       Prev = PrevBuffer.data();
+      PrevRoom = PrevBuffer.size();
     }
     if (Short)
       std::memcpy(Prev + Shared, Tail.data(), Wide);

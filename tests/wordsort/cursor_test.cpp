@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Lookup and NextWord against the step-by-step walk written out plainly:
-// one entry unpacked after another with UnpackEntry, the look-up calling that
-// walk until it gives a word not below the one sought. After every call the
-// result, the flags, the range, the saved range, Position, CurWord and
-// PrevWord must agree, and so must the calls that follow. The dictionaries
+// Lookup and NextWord against the step-by-step walk written out plainly
+// (plaincursor.h). After every call the result, the flags, the range, the
+// saved range, Position, CurWord and PrevWord must agree, and so must the
+// calls that follow. The dictionaries
 // are generated: sorted lists with long shared prefixes and gaps between
 // letters, and hostile lists pushed entry by entry (counts beyond the word
 // before, tails that are not letters, words out of order, an index that no
@@ -18,49 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "plaincursor.h"
 #include "udict.h"
 
 namespace {
-
-char Clamp(char c) { return std::clamp(c, 'a', 'z'); }
-
-// NextWord as written step by step, on the dictionary's public fields.
-bool PlainNextWord(TDic& Dic, std::string& Word, bool& Flag40, bool& Flag20, bool& Flag10) {
-  const int End = Dic.LetterStart[static_cast<std::size_t>(Clamp(Dic.LastLetter) - 'a' + 1)];
-  const int Count = static_cast<int>(Dic.Words.size());
-  for (;;) {
-    Dic.PrevWord = Dic.CurWord;
-    Dic.CurWord.clear();
-    ++Dic.Position;
-    if (Dic.Position >= End || Dic.Position >= Count || Dic.Position < 0) return false;
-    const std::string Entry(Dic.Words[static_cast<std::size_t>(Dic.Position)]);
-    Dic.CurWord = UnpackEntry(Dic.PrevWord, Entry, Flag40, Flag20, Flag10);
-    if (!Dic.CurWord.empty() && Dic.CurWord[0] > Dic.LastLetter) return false;
-    const std::size_t Len = Dic.CurWord.size();
-    if (Len >= Dic.MinLen && (Len <= Dic.MaxLen || Dic.MaxLen == 255)) {
-      Word = Dic.CurWord;
-      return true;
-    }
-  }
-}
-
-// Lookup as written step by step.
-bool PlainLookup(TDic& Dic, const std::string& Word, bool& Flag40, bool& Flag20, bool& Flag10) {
-  std::string W = Word;
-  for (char& c : W)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  if (W.empty()) return false;
-  if (Dic.IndexDirty) Dic.BuildIndex();
-  if (!Dic.IsValidWord(W)) return false;
-  const auto Len = static_cast<std::uint8_t>(std::min<std::size_t>(W.size(), 255));
-  Dic.PushRange();
-  Dic.SetRange(W[0], Len, W[0], Len);
-  std::string T;
-  while (PlainNextWord(Dic, T, Flag40, Flag20, Flag10) && T < W) {
-  }
-  Dic.PopRange();
-  return T == W;
-}
 
 struct TOutcome {
   bool Result = false;
@@ -106,7 +66,7 @@ class TTwins {
     const TOutcome A = Run(Fast, [](TDic& D, std::string& W, bool& a, bool& b, bool& c) {
       return D.NextWord(W, a, b, c);
     });
-    const TOutcome B = Run(Plain, PlainNextWord);
+    const TOutcome B = Run(Plain, plain::NextWord);
     ASSERT_EQ(A, B) << "NextWord " << Context;
   }
   void ExpectSameLookup(const std::string& Word, const std::string& Context) {
@@ -114,7 +74,7 @@ class TTwins {
       return D.Lookup(Word, a, b, c);
     });
     const TOutcome B = Run(Plain, [&](TDic& D, std::string&, bool& a, bool& b, bool& c) {
-      return PlainLookup(D, Word, a, b, c);
+      return plain::Lookup(D, Word, a, b, c);
     });
     ASSERT_EQ(A, B) << "Lookup '" << Word << "' " << Context;
   }
