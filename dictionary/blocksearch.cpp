@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The walk keeps, for the current word, Matched (how many letters it shares
-// with the word sought) and Order (whether it sorts below, equal to or above
-// that word). An entry sharing Shared letters with its predecessor, where
+// with the word sought) and its order against that word (below, equal or
+// above). An entry sharing Shared letters with its predecessor, where
 // Shared > Matched, agrees with the predecessor up to and including the
 // letter at Matched, so both stand the same against the word sought; only
 // entries with Shared <= Matched are compared letter by letter. Such an entry
