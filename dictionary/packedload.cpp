@@ -97,10 +97,10 @@ bool GoodLayout(std::string_view Bytes, std::size_t& LineEnds) {
 }
 
 // The bytes of the line end just before Next (a head or the end of the
-// text), in a file whose layout is good.
+// text), in a file whose layout is good: the byte before Next is a letter
+// or ends a line, and a CR two bytes before can only start a CR LF.
 std::size_t LineEndBefore(const char* Next) {
-  if (Next[-1] == '\n') return Next[-2] == '\r' ? 2 : 1;
-  return Next[-1] == '\r' ? 1 : 0;
+  return static_cast<std::size_t>(Next[-1] < 'a') + static_cast<std::size_t>(Next[-2] == '\r');
 }
 
 // Whether the word made of Prev's first Shared letters and Tail comes after
@@ -121,7 +121,6 @@ bool TakeEntries(std::string_view Bytes, std::string& Entries, TPackedIndex& Ind
   const char* const Text = Bytes.data();
   const char* const End = Text + Bytes.size();
   char* Out = Entries.data();
-  char* const OutBegin = Out;
   // Far enough from the end for fixed-size copies out of the file and into
   // the entries: every entry keeps at least half of its bytes (its head and
   // a letter against at most two line-end bytes).
@@ -147,7 +146,8 @@ bool TakeEntries(std::string_view Bytes, std::string& Entries, TPackedIndex& Ind
                                 static_cast<std::size_t>(Next - p - 1) - LineEndBefore(Next));
     if (Shared > PrevLength || !ComesAfter(Prev, PrevLength, Shared, Tail)) return false;
 
-    if (Count % Stride == 0) Index.Checkpoints.push_back(static_cast<std::size_t>(Out - OutBegin));
+    if (Count % Stride == 0)
+      Index.Checkpoints.push_back(static_cast<std::size_t>(Out - Entries.data()));
     const std::size_t Length = Shared + Tail.size();
     Longest = std::max(Longest, Length);
     if (Shared == 0 && Tail[0] > Last) {
