@@ -184,8 +184,8 @@ bool TakeEntries(std::string_view Bytes, std::string& Entries, TPackedIndex& Ind
   return true;
 }
 
-}  // namespace
-
+// The first bad line of Bytes (cut at 0x1A) read line by line, or 0: what
+// ReadPackedEntries reports, found the slow way once a file is known bad.
 std::size_t FirstBadPackedLine(std::string_view Bytes) {
   Bytes = Bytes.substr(0, std::min(Bytes.find(PackedFormat::EndOfText), Bytes.size()));
   std::string Prev, Word;
@@ -207,6 +207,8 @@ std::size_t FirstBadPackedLine(std::string_view Bytes) {
   }
   return 0;
 }
+
+}  // namespace
 
 std::size_t ReadPackedEntries(std::string_view Bytes, std::string& Entries, TPackedIndex& Index) {
   Bytes = Bytes.substr(0, std::min(Bytes.find(PackedFormat::EndOfText), Bytes.size()));

@@ -27,7 +27,3 @@ struct TPackedIndex {
 // failure.
 std::size_t ReadPackedEntries(std::string_view Bytes, std::string& Entries, TPackedIndex& Index);
 std::size_t ReadPackedEntries(std::string_view Bytes, std::string& Entries);
-
-// The first bad line of Bytes (cut at 0x1A), read line by line, or 0: what
-// ReadPackedEntries reports, found the slow way once a file is known bad.
-std::size_t FirstBadPackedLine(std::string_view Bytes);
