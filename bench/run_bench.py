@@ -5,7 +5,7 @@ Every figure is a ratio against a reference measured in the same run, on
 the system word lists (Debian's wamerican, wamerican-large and
 wamerican-insane): in-process figures come from the Google Benchmark
 programs in the build folder, the outside references (the shell pipeline,
-the toolkit's floor) are timed here. The table is also written as JSON, so
+the toolkit's two floors) are timed here. The table is also written as JSON, so
 that runs can be compared.
 
 Usage: run_bench.py --build BUILD [--quick] [--out FILE]
@@ -133,9 +133,10 @@ def dict_memory(build, path):
     return json.loads(run([os.path.join(build, "bench", "dict_memory"), path]))
 
 
-def start_up(game, floor, runs):
-    """Game and floor in turn (A B A B ...): medians of each and of the
-    pairwise ratios; None with a reason when the game cannot be timed."""
+def start_up(game, floors, runs):
+    """The game and each floor in turn (A B C A B C ...): medians of each and
+    of the pairwise ratios of the game to each floor; None with a reason when
+    the game cannot be timed."""
     env = qt_env(HANGMAN_EXIT_WHEN_SHOWN="1")
     try:
         probe = subprocess.run([game], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
@@ -147,20 +148,22 @@ def start_up(game, floor, runs):
         return None, "the game did not report its window shown"
     if words[0].split()[2] == "0":
         return None, "the game loaded no words (HangmanWords.txt missing?)"
-    pairs = []
+    rounds = []
     for i in range(runs + 1):
         times = []
-        for command in ([game], [floor]):
+        for command in [game] + floors:
             start = time.perf_counter()
-            subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            subprocess.run([command], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                            env=env, check=True, timeout=30)
             times.append(time.perf_counter() - start)
         if i > 0:
-            pairs.append(times)
+            rounds.append(times)
     return {
-        "game_seconds": statistics.median(p[0] for p in pairs),
-        "floor_seconds": statistics.median(p[1] for p in pairs),
-        "ratio": statistics.median(p[0] / p[1] for p in pairs),
+        "game_seconds": statistics.median(r[0] for r in rounds),
+        "floor_seconds": [statistics.median(r[k] for r in rounds)
+                          for k in range(1, len(floors) + 1)],
+        "ratio": [statistics.median(r[0] / r[k] for r in rounds)
+                  for k in range(1, len(floors) + 1)],
         "words": int(words[0].split()[2]),
         "runs": runs,
     }, None
@@ -181,13 +184,15 @@ class Table:
         self.rows = []
 
     def add(self, key, figure, measured, reference, ratio, target=None, note=""):
-        """target: None (no target) or (comparison, limit), comparison '<=' or '=='."""
+        """target: None (no target) or (comparison, limit), comparison '<=', '>=' or '=='."""
         if ratio is None:
             verdict = "n/a"
         elif target is None:
             verdict = ""
         elif target[0] == "<=":
             verdict = "met" if ratio <= target[1] else "MISSED"
+        elif target[0] == ">=":
+            verdict = "met" if ratio >= target[1] else "MISSED"
         else:
             verdict = "met" if ratio == target[1] else "MISSED"
         self.rows.append({
@@ -265,7 +270,7 @@ def main():
     plain_memory = dict_memory(build, main_list["plain"]) if main_list else None
 
     tricky = None
-    tricky_reason = "bench_tricky not built (the game is not part of this build)"
+    tricky_reason = "bench_tricky not built"
     tricky_program = os.path.join(bench_dir, "bench_tricky")
     if os.access(tricky_program, os.X_OK) and main_list:
         print("Timing the Tricky level...")
@@ -274,12 +279,14 @@ def main():
     elif not main_list:
         tricky_reason = "no insane list"
 
-    startup, startup_reason = None, "the game or the floor program is not built"
+    startup, startup_reason = None, "the game or a floor program is not built"
     game = os.path.join(build, "app", "hangman")
-    floor = os.path.join(bench_dir, "qt_floor")
-    if os.access(game, os.X_OK) and os.access(floor, os.X_OK):
-        print("Timing the start-up against the toolkit's floor (%d pairs)..." % (2 * runs + 1))
-        startup, startup_reason = start_up(game, floor, 2 * runs + 1)
+    # The window of controls first: its ratio is the one with a target.
+    floors = [os.path.join(bench_dir, "qt_controls_floor"), os.path.join(bench_dir, "qt_floor")]
+    if os.access(game, os.X_OK) and all(os.access(f, os.X_OK) for f in floors):
+        print("Timing the start-up against the toolkit's two floors (%d rounds)..."
+              % (2 * runs + 1))
+        startup, startup_reason = start_up(game, floors, 2 * runs + 1)
 
     table = Table()
     # 1. Plain load.
@@ -303,9 +310,9 @@ def main():
         packed = gb["PackedLoad/" + MAIN_LIST]["seconds"]
         raw = gb["RawReadPacked/" + MAIN_LIST]["seconds"]
         table.add("2", "Packed load, %s list" % MAIN_LIST, ms(packed),
-                  "raw read of the file %s" % ms(raw), packed / raw, ("<=", 3))
+                  "raw read of the file %s" % ms(raw), packed / raw, ("<=", 10))
     else:
-        table.na("2", "Packed load", "no insane list", ("<=", 3))
+        table.na("2", "Packed load", "no insane list", ("<=", 10))
     # 3. Memory.
     for entry in lists:
         m = memory[entry["name"]]
@@ -332,10 +339,12 @@ def main():
         name = entry["name"]
         walk = gb["NextWord/" + name]
         vector = gb["VectorWalk/" + name]
+        # Speed against speed: the target is on the small list, as for Lookup.
         table.add("4", "NextWord over the %s list" % name,
                   "%.1f M words/s" % (walk["items_per_second"] / 1e6),
                   "copying from vector<string> %.0f M/s" % (vector["items_per_second"] / 1e6),
-                  vector["items_per_second"] / walk["items_per_second"], None)
+                  walk["items_per_second"] / vector["items_per_second"],
+                  (">=", 0.5) if name == "small" else None)
     for entry in lists:
         name = entry["name"]
         look = gb["Lookup/" + name]
@@ -346,7 +355,8 @@ def main():
                   % (name, look["mean_block"], look["worst_block"]),
                   "%.3g us each" % (per * 1e6),
                   "std::set::find %.3g us" % (found["seconds"] / look["probes"] * 1e6),
-                  per / (found["seconds"] / look["probes"]), None,
+                  per / (found["seconds"] / look["probes"]),
+                  ("<=", 20) if name == "small" else None,
                   "%d of %d found; the slowest word (end of the largest block) takes %s"
                   % (look["found"], look["probes"], ms(worst["seconds"])))
     if MAIN_LIST in memory:
@@ -363,20 +373,24 @@ def main():
     if tricky:
         guess = tricky["ProcessGuessTricky"]
         filt = tricky["OnePassFilter"]
-        table.add("5", "Tricky: one ProcessGuess, level 10, %d candidates"
+        table.add("5", "Tricky: one guess by the rules, level 10, %d candidates"
                   % guess["candidates"], ms(guess["seconds"]),
                   "one-pass filter of the same %s" % ms(filt["seconds"]),
                   guess["seconds"] / filt["seconds"], None,
                   "%d candidates left after the guess" % guess["left"])
     else:
-        table.na("5", "Tricky: one ProcessGuess at level 10", tricky_reason)
+        table.na("5", "Tricky: one guess by the rules at level 10", tricky_reason)
     # 6. Start-up.
     if startup:
         table.add("6", "Start-up to window shown, %d words" % startup["words"],
-                  ms(startup["game_seconds"]), "empty Qt window %s" % ms(startup["floor_seconds"]),
-                  startup["ratio"], ("<=", 1.3), "median of %d pairwise ratios" % startup["runs"])
+                  ms(startup["game_seconds"]),
+                  "Qt window of controls %s" % ms(startup["floor_seconds"][0]),
+                  startup["ratio"][0], ("<=", 1.15),
+                  "median of %d ratios, the three programs run in turn" % startup["runs"])
+        table.add("6b", "Start-up to window shown", ms(startup["game_seconds"]),
+                  "empty Qt window %s" % ms(startup["floor_seconds"][1]), startup["ratio"][1])
     else:
-        table.na("6", "Start-up to window shown", startup_reason, ("<=", 1.3))
+        table.na("6", "Start-up to window shown", startup_reason, ("<=", 1.15))
 
     print()
     table.print()

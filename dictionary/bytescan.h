@@ -4,8 +4,13 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace bytescan {
 
@@ -25,7 +30,68 @@ inline std::uint64_t LetterBits(std::uint64_t Bytes) {
   return ~Bytes & (t + 0x1F1F1F1F1F1F1F1F) & ~(t + 0x0505050505050505) & HighBits;
 }
 
+// Bytes looked at together by the 64-bit masks below.
+inline constexpr std::size_t BlockBytes = 64;
+
+// Bit i is set when p[i] is 0x80 or above, for the 64 bytes from p.
+inline std::uint64_t HighMask(const char* p) {
+#if defined(__SSE2__)
+  std::uint64_t Mask = 0;
+  for (int k = 0; k < 4; ++k) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+    Mask |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(v))} << (16 * k);
+  }
+  return Mask;
+#else
+  std::uint64_t Mask = 0;
+  for (std::size_t i = 0; i < BlockBytes; ++i)
+    Mask |= std::uint64_t{static_cast<unsigned char>(p[i]) >= 0x80} << i;
+  return Mask;
+#endif
+}
+
+// The 64 bytes from p, or the bytes up to End followed by zeros, into Block.
+inline const char* FullBlock(const char* p, const char* End, char (&Block)[BlockBytes]) {
+  if (End - p >= static_cast<std::ptrdiff_t>(BlockBytes)) return p;
+  std::memset(Block, 0, BlockBytes);
+  std::memcpy(Block, p, static_cast<std::size_t>(End - p));
+  return Block;
+}
+
 }  // namespace bytescan
+
+// The head bytes (0x80 or above) of [Begin, End) one after another, found 64
+// bytes at a time: entries are a few bytes long, so one mask serves many.
+class THeadScanner {
+ public:
+  THeadScanner(const char* Begin, const char* End)
+      : Base(Begin), End(End), Mask(MaskAt(Begin, End)) {}
+
+  // The next head byte, or End when there is none left.
+  const char* Next() {
+    while (Mask == 0) {
+      Base += bytescan::BlockBytes;
+      if (Base >= End) return End;
+      Mask = MaskAt(Base, End);
+    }
+    const char* const Head = Base + std::countr_zero(Mask);
+    Mask &= Mask - 1;
+    return Head;
+  }
+
+ private:
+  // Takes no object, so that the scanner's fields can stay in registers.
+  static std::uint64_t MaskAt(const char* p, const char* End) {
+    if (p >= End) return 0;
+    if (End - p >= static_cast<std::ptrdiff_t>(bytescan::BlockBytes)) return bytescan::HighMask(p);
+    char Block[bytescan::BlockBytes];
+    return bytescan::HighMask(bytescan::FullBlock(p, End, Block));
+  }
+
+  const char* Base;
+  const char* End;
+  std::uint64_t Mask;
+};
 
 // The first byte of [p, End) that is 0x80 or above, or End.
 inline const char* FindHeadByte(const char* p, const char* End) {

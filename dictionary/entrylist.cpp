@@ -82,6 +82,16 @@ void TEntryList::Assign(std::string Bytes) {
   Checkpoints.shrink_to_fit();
 }
 
+void TEntryList::Assign(std::string Bytes, std::vector<std::uint64_t> Checkpoints_,
+                        std::size_t Count_) {
+  if (!Bytes.empty() && static_cast<unsigned char>(Bytes[0]) < 0x80)
+    throw std::invalid_argument("a packed entry must begin with a head byte");
+  Data = std::move(Bytes);
+  Checkpoints = std::move(Checkpoints_);
+  Checkpoints.shrink_to_fit();
+  Count = Count_;
+}
+
 void TEntryList::clear() {
   Data.clear();
   Data.shrink_to_fit();

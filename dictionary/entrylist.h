@@ -31,6 +31,9 @@ class TEntryList {
   // std::invalid_argument unless Bytes is empty or begins with a head byte;
   // the rest is the caller's promise (a loader that has checked every entry).
   void Assign(std::string Bytes);
+  // The same with the offset of every Stride-th entry and the number of
+  // entries already counted by the caller, who promises them right.
+  void Assign(std::string Bytes, std::vector<std::uint64_t> Checkpoints, std::size_t Count);
   void clear();
   void reserve(std::size_t Bytes, std::size_t Entries);
   void shrink_to_fit();

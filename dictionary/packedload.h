@@ -1,15 +1,29 @@
-// Reading the entries of a packed dictionary file and checking every one on
-// the way, in one pass over the file's bytes.
+// Reading the entries of a packed dictionary file, checking every one and
+// building the letter index on the way.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+// What the dictionary's letter index and entry list need, gathered while the
+// entries are read: the same as rebuilding them from the entries afterwards.
+struct TPackedIndex {
+  std::array<int, 27> LetterStart{};       // slot c - 'a'; slot 26 is the end
+  int MaxWordLen = 0;                      // the longest word's length
+  std::vector<std::uint64_t> Checkpoints;  // byte offset of every 64th entry
+  std::size_t Count = 0;                   // entries
+};
 
 // Puts the entries of a packed file's Bytes (up to the first 0x1A byte) into
 // Entries, back to back without their line ends, and returns 0; or returns
 // the number, from 1, of the first line that is not a good entry: a head byte
 // of 0x80 or above, then letters 'a'..'z' up to a line end (CR LF, CR or LF)
 // or the end of the file, a shared count no larger than the word before, and
-// a word strictly after that word. Entries is unspecified after a failure.
+// a word strictly after that word. Entries and Index are unspecified after a
+// failure.
+std::size_t ReadPackedEntries(std::string_view Bytes, std::string& Entries, TPackedIndex& Index);
 std::size_t ReadPackedEntries(std::string_view Bytes, std::string& Entries);

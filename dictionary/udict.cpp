@@ -6,6 +6,8 @@
 #include <iostream>
 #include <limits>
 
+#include "blocksearch.h"
+#include "bytescan.h"
 #include "packedformat.h"
 
 TDic MainDic;
@@ -141,15 +143,24 @@ bool TDic::NextWord(std::string& Word, bool& Flag40, bool& Flag20, bool& Flag10)
   const int End = LetterStart[ClampLetter(LastLetter) - 'a' + 1];
   const int Count = static_cast<int>(Words.size());
   for (;;) {
-    std::swap(PrevWord, CurWord);  // CurWord's old storage is reused below
-    CurWord.clear();
     ++Position;
-    if (Position >= End || Position >= Count || Position < 0) return false;
+    if (Position >= End || Position >= Count || Position < 0) {
+      std::swap(PrevWord, CurWord);
+      CurWord.clear();
+      return false;
+    }
     if (CursorIndex != Position) Cursor = Words.OffsetOf(static_cast<std::size_t>(Position));
-    const std::string_view Entry = Words.EntryAt(Cursor);
-    Cursor += Entry.size();
+    const std::string_view Bytes = Words.Bytes();
+    const char* const Entry = Bytes.data() + Cursor;
+    const char* const EntryEnd = FindHeadByte(Entry + 1, Bytes.data() + Bytes.size());
+    Cursor = static_cast<std::size_t>(EntryEnd - Bytes.data());
     CursorIndex = Position + 1;
-    UnpackInto(PrevWord, Entry, CurWord, Flag40, Flag20, Flag10);
+    // The word is the kept prefix of the one before and the entry's tail.
+    const auto Head = static_cast<unsigned char>(*Entry);
+    PrevWord = CurWord;
+    CurWord.replace(std::min<std::size_t>(Head & CountMask, CurWord.size()), std::string::npos,
+                    Entry + 1, static_cast<std::size_t>(EntryEnd - Entry - 1));
+    ReadFlags(Head, Flag40, Flag20, Flag10);
     if (!CurWord.empty() && CurWord[0] > LastLetter) return false;
     const std::size_t Len = CurWord.size();
     if (Len >= MinLen && (Len <= MaxLen || MaxLen == 255)) {
@@ -193,11 +204,20 @@ bool TDic::Lookup(const std::string& Word, bool& Flag40, bool& Flag20, bool& Fla
   const auto Len = static_cast<std::uint8_t>(std::min<std::size_t>(W.size(), 255));
   PushRange();
   SetRange(W[0], Len, W[0], Len);
-  std::string T;
-  while (NextWord(T, Flag40, Flag20, Flag10) && T < W) {
-  }
+  // Where NextWord, called until it gives a word not below W, would leave
+  // the iteration.
+  const auto First = static_cast<std::size_t>(Position + 1);
+  const auto Stop = static_cast<std::size_t>(
+      std::min<int>(LetterStart[LastLetter - 'a' + 1], static_cast<int>(Words.size())));
+  const TSearchEnd End =
+      SearchBlock(Words, First, Stop, {W, MinLen, MaxLen, LastLetter}, CurWord, PrevWord);
+  Position = static_cast<int>(End.Position);
+  Cursor = End.NextOffset;
+  CursorIndex = Position + 1;
+  if (End.Position >= Stop) CursorIndex = Position;
+  if (End.Unpacked) ReadFlags(End.Head, Flag40, Flag20, Flag10);
   PopRange();
-  return T == W;
+  return End.Found;
 }
 
 void TDic::Message(const std::string& Text) {

@@ -12,6 +12,7 @@
 
 #include "asciicase.h"
 #include "fileio.h"
+#include "packedformat.h"
 #include "packedload.h"
 #include "udict.h"
 #include "wordpack.h"
@@ -53,16 +54,16 @@ void TDic::LoadDic(const std::string& FileName_) {
     throw;
   }
   try {
-    if (!Bytes.empty() && static_cast<unsigned char>(Bytes[0]) >= 0x80) {
+    if (!Bytes.empty() && PackedFormat::IsHead(Bytes[0])) {
       if (!LoadPacked(Bytes, Name)) return;
     } else {
       LoadPlain(Bytes);
+      BuildIndex();
     }
   } catch (...) {  // out of memory: no half-built dictionary
     LeaveEmpty();
     throw;
   }
-  BuildIndex();
   RestartRange();
   Loaded = true;
   Modified = false;
@@ -73,12 +74,17 @@ void TDic::LoadDic(const std::string& FileName_) {
 // refused whole and leaves the dictionary empty.
 bool TDic::LoadPacked(std::string_view Bytes, const std::string& Name) {
   std::string Entries;
-  if (const std::size_t Line = ReadPackedEntries(Bytes, Entries); Line != 0) {
+  TPackedIndex Index;
+  if (const std::size_t Line = ReadPackedEntries(Bytes, Entries, Index); Line != 0) {
     LeaveEmpty();
     Message("Dictionary file " + Name + " is damaged at line " + std::to_string(Line));
     return false;
   }
-  Words.Assign(std::move(Entries));
+  // The index was built on the way, as BuildIndex would build it.
+  Words.Assign(std::move(Entries), std::move(Index.Checkpoints), Index.Count);
+  LetterStart = Index.LetterStart;
+  MaxWordLen = Index.MaxWordLen;
+  IndexDirty = false;
   return true;
 }
 
