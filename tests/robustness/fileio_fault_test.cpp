@@ -79,6 +79,20 @@ class TInjection {
 const std::string GoodText = "Hangman gallows ROPE\r\n";
 const std::vector<std::string> GoodWords = {"gallows", "hangman", "rope"};
 
+// A dictionary loaded from GoodText in a folder of the test's own, with a UI
+// that answers Yes and keeps the messages.
+class LoadedDic : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteBytes(Dir / "good.txt", GoodText);
+    Dic.UI = &UI;
+    Dic.LoadDic(Dir / "good.txt");
+  }
+  TTempDir Dir;
+  TRecordingUI UI{TOverwrite::Yes};
+  TDic Dic;
+};
+
 // --- Saving ------------------------------------------------------------------
 
 enum class TTarget { OldFile, NewName };
@@ -135,18 +149,12 @@ std::string SaveCaseName(const ::testing::TestParamInfo<TSaveCase>& Info) {
          (C.Ext == ".dic" ? "_Packed" : "_Expanded");
 }
 
-class SaveCallFault : public ::testing::TestWithParam<TSaveCase> {};
+class SaveCallFault : public LoadedDic, public ::testing::WithParamInterface<TSaveCase> {};
 
 TEST_P(SaveCallFault, ReportsLeavesTheOldFileAndNoTemporaryFile) {
   const TSaveCase& C = GetParam();
-  TTempDir Dir;
-  WriteBytes(Dir / "good.txt", GoodText);
   const std::string Target = Dir / ("words" + C.Ext);
   if (C.Target == TTarget::OldFile) WriteBytes(Target, "the old dictionary\r\n");
-  TRecordingUI UI{TOverwrite::Yes};
-  TDic Dic;
-  Dic.UI = &UI;
-  Dic.LoadDic(Dir / "good.txt");
   Dic.Modified = true;
   const auto Before = Snapshot(Dir.Path());
 
@@ -207,21 +215,15 @@ const TInPlaceFault InPlaceFaults[] = {
     {"FsyncNotForAPipe", TFileCall::Fsync, EINVAL}, {"CloseFails", TFileCall::Close, EIO},
 };
 
-class InPlaceCallFault : public ::testing::TestWithParam<TInPlaceFault> {};
+class InPlaceCallFault : public LoadedDic, public ::testing::WithParamInterface<TInPlaceFault> {};
 
 // A FIFO with a reader, written where it stands.
 TEST_P(InPlaceCallFault, ReportsNamingTheTargetAndKeepsIt) {
   const TInPlaceFault& F = GetParam();
-  TTempDir Dir;
-  WriteBytes(Dir / "good.txt", GoodText);
   const std::string Fifo = Dir / "words.fifo";
   ASSERT_EQ(::mkfifo(Fifo.c_str(), 0600), 0);
   const int Reader = ::open(Fifo.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(Reader, 0);
-  TRecordingUI UI{TOverwrite::Yes};
-  TDic Dic;
-  Dic.UI = &UI;
-  Dic.LoadDic(Dir / "good.txt");
   Dic.Modified = true;
 
   std::string Error;
@@ -314,19 +316,15 @@ const TLoadFault LoadFaults[] = {
     {"GrownWhileRead", TFileCall::Read, 1, 0, Grow, std::nullopt},
 };
 
-class LoadCallFault : public ::testing::TestWithParam<std::tuple<TLoadFault, bool>> {};
+// The good words loaded first, so that a failed load has something to clear.
+class LoadCallFault : public LoadedDic,
+                      public ::testing::WithParamInterface<std::tuple<TLoadFault, bool>> {};
 
 TEST_P(LoadCallFault, ReportsAndLeavesTheDictionaryEmpty) {
   const TLoadFault& F = std::get<0>(GetParam());
   const bool Packed = std::get<1>(GetParam());
-  TTempDir Dir;
-  WriteBytes(Dir / "good.txt", GoodText);
   const std::string Source = Dir / "source.txt";
   WriteBytes(Source, Packed ? PackedSource : PlainSource);
-  TRecordingUI UI{TOverwrite::Yes};
-  TDic Dic;
-  Dic.UI = &UI;
-  Dic.LoadDic(Dir / "good.txt");  // so that a failed load has something to clear
 
   std::string Error;
   {
@@ -365,13 +363,9 @@ INSTANTIATE_TEST_SUITE_P(Calls, LoadCallFault,
                                   (std::get<1>(Info.param) ? "_Packed" : "_Plain");
                          });
 
-TEST(LoadOutOfMemory, ThrowsAndLeavesTheDictionaryEmpty) {
-  TTempDir Dir;
-  WriteBytes(Dir / "good.txt", GoodText);
-  TRecordingUI UI{TOverwrite::Yes};
-  TDic Dic;
-  Dic.UI = &UI;
-  Dic.LoadDic(Dir / "good.txt");
+class LoadOutOfMemory : public LoadedDic {};
+
+TEST_F(LoadOutOfMemory, ThrowsAndLeavesTheDictionaryEmpty) {
   SetFileCallHook([](TFileCall Call) -> int {
     if (Call == TFileCall::Read) throw std::bad_alloc();
     return 0;
@@ -386,16 +380,12 @@ TEST(LoadOutOfMemory, ThrowsAndLeavesTheDictionaryEmpty) {
 
 // --- What a killed save left ---------------------------------------------------
 
+class LeftTemporaryFile : public LoadedDic {};
+
 // A temporary name beside the target that no save holds locked was left by a
 // save killed in the instant before its rename: the next save removes it. A
 // locked one belongs to a save in progress, and other names are not ours.
-TEST(LeftTemporaryFile, IsRemovedByTheNextSaveUnlessASaveHoldsIt) {
-  TTempDir Dir;
-  WriteBytes(Dir / "good.txt", GoodText);
-  TRecordingUI UI{TOverwrite::Yes};
-  TDic Dic;
-  Dic.UI = &UI;
-  Dic.LoadDic(Dir / "good.txt");
+TEST_F(LeftTemporaryFile, IsRemovedByTheNextSaveUnlessASaveHoldsIt) {
   WriteBytes(Dir / "words.dic", "old\r\n");
   WriteBytes(Dir / ".words.dic.Dead01", "left by a killed save");
   WriteBytes(Dir / ".words.dic.Held01", "a save in progress");

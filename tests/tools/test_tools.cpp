@@ -1,11 +1,7 @@
 // Runs hangman-dict on small files written into a temporary folder and
 // checks standard output, standard error, the exit status and the files the
 // tool leaves behind.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -14,47 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "programrun.h"
 #include "testdir.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TRun {
-  int Exit = -1;
-  std::string Out;
-  std::string Err;
-};
-
-// Runs the tool with Args, stdin from /dev/null, stdout and stderr to files.
-TRun RunTool(const fs::path& Dir, const std::vector<std::string>& Args) {
-  const fs::path OutPath = Dir / ".stdout", ErrPath = Dir / ".stderr";
-  posix_spawn_file_actions_t Actions;
-  posix_spawn_file_actions_init(&Actions);
-  posix_spawn_file_actions_addopen(&Actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&Actions, 1, OutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
-  posix_spawn_file_actions_addopen(&Actions, 2, ErrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
-  std::vector<std::string> Line{HANGMAN_DICT_TOOL};
-  Line.insert(Line.end(), Args.begin(), Args.end());
-  std::vector<char*> Argv;
-  for (std::string& Arg : Line) Argv.push_back(Arg.data());
-  Argv.push_back(nullptr);
-
-  TRun Run;
-  pid_t Pid = -1;
-  const int Spawned = posix_spawn(&Pid, Argv[0], &Actions, nullptr, Argv.data(), environ);
-  posix_spawn_file_actions_destroy(&Actions);
-  if (Spawned != 0) return Run;
-  int Status = 0;
-  if (waitpid(Pid, &Status, 0) == Pid && WIFEXITED(Status)) Run.Exit = WEXITSTATUS(Status);
-  Run.Out = ReadBytes(OutPath.string());
-  Run.Err = ReadBytes(ErrPath.string());
-  return Run;
-}
 
 // Expected output: literal text, where "<n>" stands for a number and
 // "<...>" for any text.
@@ -127,10 +88,11 @@ class ToolTest : public ::testing::Test {
     return Result;
   }
 
-  TRun Run(const std::vector<std::string>& Args) const {
-    std::vector<std::string> Expanded;
-    for (const std::string& Arg : Args) Expanded.push_back(Expand(Arg));
-    return RunTool(Dir.Path(), Expanded);
+  // Runs the tool with Args, each "@" in them made the test's folder.
+  TProgramRun Run(const std::vector<std::string>& Args) const {
+    std::vector<std::string> Line{HANGMAN_DICT_TOOL};
+    for (const std::string& Arg : Args) Line.push_back(Expand(Arg));
+    return RunProgram(Line);
   }
 
   TTempDir Dir;
@@ -140,7 +102,7 @@ class ToolCaseTest : public ToolTest, public ::testing::WithParamInterface<TCase
 
 TEST_P(ToolCaseTest, OutputStatusAndFiles) {
   const TCase& Case = GetParam();
-  const TRun Result = Run(Case.Args);
+  const TProgramRun Result = Run(Case.Args);
   EXPECT_EQ(Result.Exit, Case.Exit);
   EXPECT_TRUE(MatchesPattern(Result.Out, Case.Out)) << "stdout:\n" << Result.Out;
   if (Case.Err.empty()) {

@@ -1,142 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // hangman-dict as a Unix tool: --version, help [COMMAND], "--" ending the
 // options, and what happens when standard output cannot be written.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <optional>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "programrun.h"
+#include "testdir.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& Path) {
-  std::ifstream In(Path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
-}
-
-// Where the tool's standard output goes.
-enum class TStdout {
-  File,                 // a file, read back afterwards
-  DevFull,              // /dev/full: every write fails with ENOSPC
-  Closed,               // no descriptor 1 at all
-  PipeReaderGone,       // a pipe whose reader has quit, SIGPIPE at its default
-  PipeReaderGoneNoSig,  // the same with SIGPIPE ignored, as some shells leave it
-};
-
-struct TRun {
-  int Exit = -1;    // the exit status, or -1 when killed
-  int Signal = 0;   // the signal that killed it
-  std::string Out;  // with TStdout::File only
-  std::string Err;
-};
-
-// Ignores SIGPIPE in this process while alive, so that a child inherits it.
-class TIgnoreSigPipe {
- public:
-  TIgnoreSigPipe() {
-    struct sigaction Ignore {};
-    Ignore.sa_handler = SIG_IGN;
-    sigaction(SIGPIPE, &Ignore, &Saved);
-  }
-  ~TIgnoreSigPipe() { sigaction(SIGPIPE, &Saved, nullptr); }
-  TIgnoreSigPipe(const TIgnoreSigPipe&) = delete;
-  TIgnoreSigPipe& operator=(const TIgnoreSigPipe&) = delete;
-
- private:
-  struct sigaction Saved {};
-};
 
 class UnixToolTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string Template = (fs::temp_directory_path() / "hangman-dict-unix.XXXXXX").string();
-    ASSERT_NE(mkdtemp(Template.data()), nullptr);
-    Dir = Template;
-    std::ofstream(Dir / "words.txt") << "cat can cane dog zoo\n";
-    std::ofstream(Dir / "-words.txt") << "ant bee\n";
+    WriteBytes(Dir / "words.txt", "cat can cane dog zoo\n");
+    WriteBytes(Dir / "-words.txt", "ant bee\n");
   }
-  void TearDown() override { fs::remove_all(Dir); }
 
-  // Runs the tool in the test's folder, so names beginning with "-" reach it as they are.
-  TRun Run(const std::vector<std::string>& Args, TStdout Where = TStdout::File) const {
-    const std::string OutPath = (Dir / ".stdout").string(), ErrPath = (Dir / ".stderr").string();
-    posix_spawn_file_actions_t Actions;
-    posix_spawn_file_actions_init(&Actions);
-    posix_spawn_file_actions_addchdir_np(&Actions, Dir.c_str());
-    posix_spawn_file_actions_addopen(&Actions, 0, "/dev/null", O_RDONLY, 0);
-    int Pipe[2] = {-1, -1};
-    switch (Where) {
-      case TStdout::File:
-        posix_spawn_file_actions_addopen(&Actions, 1, OutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
-        break;
-      case TStdout::DevFull:
-        posix_spawn_file_actions_addopen(&Actions, 1, "/dev/full", O_WRONLY, 0);
-        break;
-      case TStdout::Closed:
-        posix_spawn_file_actions_addclose(&Actions, 1);
-        break;
-      case TStdout::PipeReaderGone:
-      case TStdout::PipeReaderGoneNoSig:
-        EXPECT_EQ(pipe(Pipe), 0);
-        close(Pipe[0]);
-        posix_spawn_file_actions_adddup2(&Actions, Pipe[1], 1);
-        posix_spawn_file_actions_addclose(&Actions, Pipe[1]);
-        break;
-    }
-    posix_spawn_file_actions_addopen(&Actions, 2, ErrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    // SIGPIPE at its default unless the case asks otherwise, whatever the test runner left.
-    posix_spawnattr_t Attributes;
-    posix_spawnattr_init(&Attributes);
-    sigset_t Default;
-    sigemptyset(&Default);
-    if (Where != TStdout::PipeReaderGoneNoSig) sigaddset(&Default, SIGPIPE);
-    posix_spawnattr_setsigdefault(&Attributes, &Default);
-    posix_spawnattr_setflags(&Attributes, POSIX_SPAWN_SETSIGDEF);
-
+  // Runs the tool in the test's folder, so names beginning with "-" reach it
+  // as they are.
+  TProgramRun Run(const std::vector<std::string>& Args, TRunOptions Options = {}) const {
     std::vector<std::string> Line{HANGMAN_DICT_TOOL};
     Line.insert(Line.end(), Args.begin(), Args.end());
-    std::vector<char*> Argv;
-    for (std::string& Arg : Line) Argv.push_back(Arg.data());
-    Argv.push_back(nullptr);
-
-    TRun Result;
-    pid_t Pid = -1;
-    int Spawned = 0;
-    {
-      std::optional<TIgnoreSigPipe> Ignore;
-      if (Where == TStdout::PipeReaderGoneNoSig) Ignore.emplace();
-      Spawned = posix_spawn(&Pid, Argv[0], &Actions, &Attributes, Argv.data(), environ);
-    }
-    posix_spawn_file_actions_destroy(&Actions);
-    posix_spawnattr_destroy(&Attributes);
-    if (Pipe[1] >= 0) close(Pipe[1]);
-    if (Spawned != 0) return Result;
-    int Status = 0;
-    if (waitpid(Pid, &Status, 0) == Pid) {
-      if (WIFEXITED(Status)) Result.Exit = WEXITSTATUS(Status);
-      if (WIFSIGNALED(Status)) Result.Signal = WTERMSIG(Status);
-    }
-    if (Where == TStdout::File) Result.Out = ReadFile(OutPath);
-    Result.Err = ReadFile(ErrPath);
-    return Result;
+    Options.Folder = Dir.Path();
+    return RunProgram(Line, Options);
   }
 
-  fs::path Dir;
+  TTempDir Dir;
 };
 
 struct TLineCase {
@@ -154,7 +47,7 @@ class UnixLineTest : public UnixToolTest, public ::testing::WithParamInterface<T
 
 TEST_P(UnixLineTest, OutputAndStatus) {
   const TLineCase& Case = GetParam();
-  const TRun Result = Run(Case.Args);
+  const TProgramRun Result = Run(Case.Args);
   EXPECT_EQ(Result.Exit, Case.Exit);
   EXPECT_EQ(Result.Out.substr(0, Case.OutStart.size()), Case.OutStart) << Result.Out;
   if (!Case.OutLacks.empty()) {
@@ -233,16 +126,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(UnixToolTest, ConvertsAFileNamedWithADash) {
-  const TRun Result = Run({"convert", "--", "-words.txt", "-out.ext"});
+  const TProgramRun Result = Run({"convert", "--", "-words.txt", "-out.ext"});
   EXPECT_EQ(Result.Exit, 0) << Result.Err;
-  EXPECT_EQ(ReadFile(Dir / "-out.ext"), "ant\r\nbee\r\n");
+  EXPECT_EQ(ReadBytes(Dir / "-out.ext"), "ant\r\nbee\r\n");
 }
 
 struct TWriteCase {
   const char* Name;
   std::vector<std::string> Args;
-  TStdout Where;
-  int Exit;  // -1: killed by SIGPIPE
+  TRunOptions Where;  // where standard output goes, and SIGPIPE
+  int Exit;           // -1: killed by SIGPIPE
   std::string Err;
 };
 
@@ -252,7 +145,7 @@ class WriteErrorTest : public UnixToolTest, public ::testing::WithParamInterface
 
 TEST_P(WriteErrorTest, NeverEndsInSuccess) {
   const TWriteCase& Case = GetParam();
-  const TRun Result = Run(Case.Args, Case.Where);
+  const TProgramRun Result = Run(Case.Args, Case.Where);
   EXPECT_EQ(Result.Exit, Case.Exit);
   EXPECT_EQ(Result.Signal, Case.Exit == -1 ? SIGPIPE : 0);
   EXPECT_EQ(Result.Err, Case.Err);
@@ -262,24 +155,34 @@ const std::vector<std::string> ListWords{"list", "words.txt"};
 
 INSTANTIATE_TEST_SUITE_P(
     Stdout, WriteErrorTest,
-    ::testing::Values(TWriteCase{"DiskFull", ListWords, TStdout::DevFull, 2,
+    ::testing::Values(TWriteCase{"DiskFull",
+                                 ListWords,
+                                 {.Stdout = TStdout::DevFull},
+                                 2,
                                  "hangman-dict: write error: No space left on device\n"},
                       TWriteCase{"HelpOnFullDisk",
                                  {"--help"},
-                                 TStdout::DevFull,
+                                 {.Stdout = TStdout::DevFull},
                                  2,
                                  "hangman-dict: write error: No space left on device\n"},
-                      TWriteCase{"Closed", ListWords, TStdout::Closed, 2,
+                      TWriteCase{"Closed",
+                                 ListWords,
+                                 {.Stdout = TStdout::Closed},
+                                 2,
                                  "hangman-dict: write error: Bad file descriptor\n"},
                       TWriteCase{"NothingWrittenNothingFails",
                                  {"convert", "words.txt", "out.dic"},
-                                 TStdout::DevFull,
+                                 {.Stdout = TStdout::DevFull},
                                  0,
                                  ""},
                       // The reader quit: quiet either way, and never status 0.
-                      TWriteCase{"ReaderGone", ListWords, TStdout::PipeReaderGone, -1, ""},
-                      TWriteCase{"ReaderGoneSigPipeIgnored", ListWords,
-                                 TStdout::PipeReaderGoneNoSig, 2, ""}),
+                      TWriteCase{
+                          "ReaderGone", ListWords, {.Stdout = TStdout::PipeReaderGone}, -1, ""},
+                      TWriteCase{"ReaderGoneSigPipeIgnored",
+                                 ListWords,
+                                 {.Stdout = TStdout::PipeReaderGone, .SigPipeIgnored = true},
+                                 2,
+                                 ""}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 }  // namespace

@@ -4,11 +4,8 @@
 // handle, and checks which words stay, which rule drops each of the others,
 // and the counts the build's log gives. Also checks the project's own lists
 // hold no entry that a rule would make pointless.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -20,7 +17,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "programrun.h"
 
 namespace {
 
@@ -59,10 +56,7 @@ std::vector<std::string> ListedWords(const fs::path& Path) {
   return Words;
 }
 
-struct TRun {
-  int Exit = -1;
-  std::string Out;
-  std::string Err;
+struct TRun : TProgramRun {
   std::vector<std::string> Words;  // the list written, line by line
 };
 
@@ -73,39 +67,17 @@ struct TLists {
 };
 
 // Runs the script in Dir on the source Dir/source.txt, writing
-// Dir/HangmanWords.txt, with stdout and stderr to files.
+// Dir/HangmanWords.txt.
 TRun MakeWords(const fs::path& Dir, const TLists& Lists = {}) {
-  const fs::path OutPath = Dir / ".stdout", ErrPath = Dir / ".stderr";
   const fs::path Output = Dir / "HangmanWords.txt";
   fs::remove(Output);
-  posix_spawn_file_actions_t Actions;
-  posix_spawn_file_actions_init(&Actions);
-  posix_spawn_file_actions_addopen(&Actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&Actions, 1, OutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
-  posix_spawn_file_actions_addopen(&Actions, 2, ErrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
-  std::vector<std::string> Line{HANGMAN_CMAKE_COMMAND,
-                                "-DSOURCE=" + (Dir / "source.txt").string(),
-                                "-DEXCLUDED=" + Lists.Excluded.string(),
-                                "-DNUMERAL_WORDS=" + Lists.NumeralWords.string(),
-                                "-DABBREVIATIONS=" + Lists.Abbreviations.string(),
-                                "-DOUTPUT=" + Output.string(),
-                                "-P",
-                                (DataDir / "make-words.cmake").string()};
-  std::vector<char*> Argv;
-  for (std::string& Arg : Line) Argv.push_back(Arg.data());
-  Argv.push_back(nullptr);
-
-  TRun Run;
-  pid_t Pid = -1;
-  const int Spawned = posix_spawn(&Pid, Argv[0], &Actions, nullptr, Argv.data(), environ);
-  posix_spawn_file_actions_destroy(&Actions);
-  if (Spawned != 0) return Run;
-  int Status = 0;
-  if (waitpid(Pid, &Status, 0) == Pid && WIFEXITED(Status)) Run.Exit = WEXITSTATUS(Status);
-  Run.Out = ReadFile(OutPath);
-  Run.Err = ReadFile(ErrPath);
+  TRun Run{
+      RunProgram({HANGMAN_CMAKE_COMMAND, "-DSOURCE=" + (Dir / "source.txt").string(),
+                  "-DEXCLUDED=" + Lists.Excluded.string(),
+                  "-DNUMERAL_WORDS=" + Lists.NumeralWords.string(),
+                  "-DABBREVIATIONS=" + Lists.Abbreviations.string(), "-DOUTPUT=" + Output.string(),
+                  "-P", (DataDir / "make-words.cmake").string()}),
+      {}};
   std::istringstream Written(ReadFile(Output));
   for (std::string Word; std::getline(Written, Word);) Run.Words.push_back(Word);
   return Run;
