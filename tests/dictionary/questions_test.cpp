@@ -2,6 +2,7 @@
 // and what happens with no one to ask.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "dictest.h"
@@ -197,6 +198,11 @@ TEST_P(SpecialFileTest, IsRefusedWithoutWaiting) {
   if (Path == "fifo") {
     Path = Dir.File("words.fifo");
     ASSERT_EQ(::mkfifo(Path.c_str(), 0600), 0);
+  } else {
+    // A node of its own for the endless device, never the machine's /dev.
+    Path = Dir.File("zero");
+    if (::mknod(Path.c_str(), S_IFCHR | 0600, ::makedev(1, 5)) != 0)
+      GTEST_SKIP() << "cannot make a device node here";
   }
   const std::string Failure = RunInChild(
       [&Path]() -> std::string {
@@ -214,7 +220,7 @@ TEST_P(SpecialFileTest, IsRefusedWithoutWaiting) {
   EXPECT_EQ(Failure, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SpecialFileTest, testing::Values("fifo", "/dev/zero"),
+INSTANTIATE_TEST_SUITE_P(Cases, SpecialFileTest, testing::Values("fifo", "zero"),
                          [](const testing::TestParamInfo<std::string>& Info) {
                            return Info.param == "fifo" ? std::string("Fifo")
                                                        : std::string("EndlessDevice");
