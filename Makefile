@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The front doors. Each installs what its job needs (scripts/deps.sh) and
 # configures its build folder again on every call, so that CMAKE_ARGS apply
 # also to a folder configured before, and what deps.sh just installed is found.

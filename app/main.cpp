@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: the application, then its windows in the start-up order
 // (startup.h: the main window, which loads the words, then the hidden
 // secret-word dialog, dictionary form and letter-placement dialog), then the

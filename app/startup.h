@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's windows, made in the start-up order: the main window (which
 // loads the words), then the hidden secret-word dialog, dictionary form and
 // letter-placement dialog. The globals point at each while it lives. Only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The counting global operator new and delete. Block sizes come from
 // malloc_usable_size, so sized and unsized delete count alike. The counters
 // are relaxed atomics read and written without a locked add: the measured

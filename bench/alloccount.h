@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counts the program's heap allocations: the benchmark programs that link
 // this replace the global operator new and delete with counting versions, so
 // a measurement can say how many blocks a piece of code allocates and how

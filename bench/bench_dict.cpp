@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timings of the dictionary core on real word lists, each next to the
 // reference it is judged against: loading a plain list (against a
 // std::set<std::string> built from the same runs of letters), loading its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Tricky level's cost: one guess at level 10 applied by the rules of play
 // alone, no window, with every flag-free ten-letter word of a large list as
 // candidates, against the least such a guess must do: one pass over the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the benchmark programs share: the word lists named on the command
 // line, reading a file's bytes the plain way (the reference for loading), and
 // the words a look-up benchmark asks for.

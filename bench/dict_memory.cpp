@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memory side of the dictionary, measured with counting allocators in a
 // process of its own so that its peak is the load's: one file is loaded, and
 // the program prints as JSON the bytes held, the peak during the load, and

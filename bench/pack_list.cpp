@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the packed copy of a plain word list with the dictionary's own
 // loader and saver, for the benchmarks: bench_pack PLAIN PACKED.
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's floor for the start-up benchmark: the least a Qt Widgets
 // program does to put a window on the screen. It shows an empty window,
 // maximised as the game's is, and quits once the window has been painted for

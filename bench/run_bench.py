@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs the benchmarks and their references and prints one table.
 
 Every figure is a ratio against a reference measured in the same run, on

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes HangmanWords.txt from a system word list: the lines made only of the
 # letters a to z, 3 to 10 of them (so no proper nouns or possessives), less
 # the words a player would not guess:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base of the program's auxiliary dialogs: a fixed border of a set client
 // size in the dialog font, placed in the middle of the screen and begun
 // afresh by FormActivate each time it is shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The secret-word dialog: a person types a word for the convict to guess.
 // OK accepts it only when it fits the current level and the dictionary holds
 // it with no flag set; the accepted word is then WordEdt's text, upper case.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The letter-placement dialog: the computer, playing the convict, guessed
 // Letter; a person clicks the boxes where it belongs in their secret word.
 // The caller sets Pattern and Letter, shows the dialog, and after Accepted

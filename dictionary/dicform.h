@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary's hidden form: it holds the open-file dialog that LoadDic
 // runs when given no file name, routes MainDic's questions to message boxes
 // while it exists, and offers to save a modified dictionary when closed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The packed entries of a dictionary, back to back in one byte buffer.
 //
 // An entry starts with a head byte of 0x80 or above and goes on with bytes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file reading and safe saving of a file, with errors that name the
 // file and the system's reason.
 #pragma once

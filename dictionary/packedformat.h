@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The packed entry's layout, shared by the loaders, the entry list, the
 // letter index and the command-line tool: a head byte (high bit set, three
 // flag bits, the count of letters shared with the previous word) followed by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary's questions put to a person in Qt message boxes, and its
 // open-file dialog. Independent of any form, so the game can give it to
 // MainDic for the start-up load before the dictionary form exists.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word dictionary: a sorted list of lower-case words held front-coded in
 // memory, with three flag bits per word, a per-letter index, range iteration,
 // selection and exact look-up, and the plain, packed and expanded files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and saving a dictionary: plain word lists, packed dictionary files
 // and expanded lists.
 //

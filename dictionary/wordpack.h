@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Packing a sorted list of distinct words into entries, as loading a plain
 // word list does: each word front-coded against the one before it, with no
 // flags set.

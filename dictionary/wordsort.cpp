@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the words are found and ordered, in linear passes over a piece of text
 // (the text is cut into pieces of a few megabytes, whose results are merged,
 // so that a file repeating a few words needs little memory):

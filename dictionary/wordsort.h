@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the words of a plain word list: every maximal run of letters,
 // lower-cased, sorted ascending by its bytes and each word once. This is the
 // bulk of loading a plain list, so it is done in a few linear passes instead

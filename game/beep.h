@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The warning beep of the game. Every beep goes through WarningBeep, so that
 // tests can count them: the desktop's warning sound, else its bell sound,
 // else the window system's bell.

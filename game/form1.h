@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window around the rules of play: the level trackbar, "New Game",
 // the letter box, the labels that show the game, the gallows picture drawn
 // miss by miss, the beeps and the messages. The rules themselves (rules.h)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls: where each sits, its colours, fonts and texts,
 // its name for tests and for screen readers, and the tab order.
 #include <QFrame>

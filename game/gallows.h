@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gallows figure: its twelve pieces in drawing order and the canvas they
 // are drawn on, a white picture whose pen and brush persist between calls.
 // How many pieces a miss adds is a rule of play (rules.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture control: shows its TCanvas at the canvas's size, one
 // device-independent pixel per pixel, drawn at the screen's pixel density. Until something is drawn
 // the control is see-through, as the canvas only comes into being when first drawn on.

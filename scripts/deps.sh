@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages one job needs, only those that are missing;
 # does nothing when all are there. Each purpose adds to what building and
 # playing need:

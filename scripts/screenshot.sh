@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes docs/screenshot.png: the game's real window during a game, on a
 # virtual X screen. A helper opens the window filling the screen, starts a
 # seeded game on the built word list and types a few letters; the screen is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary's questions answered for a command line: messages go to
 // standard error, and an existing file is overwritten only with --force.
 // The commands read back what happened to tell success from failure.

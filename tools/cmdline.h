@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of hangman-dict: which command, its operands and its
 // options, checked against what each command accepts.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of hangman-dict over the dictionary core. Each writes its
 // results to Out and at most one error line to Err, and returns the exit
 // status. File errors (EFileError) are left to the caller.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // hangman-dict: makes and inspects the Hangman game's word lists from the
 // command line. The commands are in commands.cpp, the parsing in cmdline.cpp.
 #include <signal.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the dialog tests share: the real main window as Form1 with its level
 // set by its trackbar; and from the shared helpers, word lists to put into
 // MainDic and a hand that answers the message boxes a dialog shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The secret-word dialog driven as a person would: typed keys, clicks on its
 // buttons and check box, and the message boxes it answers with.
 #include "getworddlg.h"

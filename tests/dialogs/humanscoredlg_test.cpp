@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The letter-placement dialog driven as a person would: clicks on the letter
 // boxes where they are drawn, then OK or the keyboard.
 #include "humanscoredlg.h"

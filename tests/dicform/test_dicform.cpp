@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary form and TQtDicUI with real message boxes and the real
 // open-file dialog: a watcher answers each modal window the code opens, as a
 // person would, and records what it showed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the dictionary tests include: the helpers every test program shares
 // (a scratch folder, a recording TDicUI, word lists written as "bee/40/10",
 // checks in a child process) and names for tables of cases.

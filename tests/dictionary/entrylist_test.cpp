@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TEntryList: the entries back to back in one buffer, and what it holds.
 #include "entrylist.h"
 

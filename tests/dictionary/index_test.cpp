@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The letter index, ranges of letters and lengths, iteration and selection.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading plain word lists and packed dictionary files.
 #include <gtest/gtest.h>
 

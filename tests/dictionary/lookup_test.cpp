@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // IsValidWord and Lookup.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Packed entries and CutWord.
 #include <gtest/gtest.h>
 

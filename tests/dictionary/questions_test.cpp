@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save question, the questions LoadDic puts, missing and unreadable files,
 // and what happens with no one to ask.
 #include <gtest/gtest.h>

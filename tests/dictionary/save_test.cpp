@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving packed and expanded files, the overwrite question, and that a failed
 // save leaves the old file as it was (a save cut short by a write limit is
 // among the robustness tests' faults).

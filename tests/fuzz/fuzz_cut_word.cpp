@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CutWord on arbitrary lines: it must end, every word must be a non-empty
 // run of 'a'..'z', and the words must be exactly the line's runs of letters.
 #include <cstddef>

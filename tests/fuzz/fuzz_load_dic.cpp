@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads arbitrary bytes as a dictionary file, once as they come and once with
 // the first byte forced to 0x80 or above so that the packed reader sees them
 // too, and compares the result with the reference model. The load replaces a

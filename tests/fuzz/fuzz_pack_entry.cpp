@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PackEntry and UnpackEntry on arbitrary word pairs and flags. The input is
 // one byte of flags (bits 6, 5, 4) followed by PrevWord, an LF, and Word.
 // Packing then unpacking must give the word and the flags back, the head

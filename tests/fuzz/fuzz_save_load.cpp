@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves every dictionary that loads, packed and expanded, checks the bytes
 // written, and loads each file back: the packed file gives the same words
 // and flags, the expanded one the same words without flags.

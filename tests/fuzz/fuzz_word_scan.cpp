@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain reader's own pieces on arbitrary text: DistinctWords must find
 // exactly the sorted distinct lower-cased runs of letters before the first
 // 0x1A, lower-case that part of the text in place and leave the rest alone;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz targets share: a scratch folder for the files they write, a
 // dictionary UI that records what it is told, and the checks that every
 // successfully loaded dictionary must pass.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target's checks over files instead of under libFuzzer, so that
 // the seeds and every input fuzzing has found are replayed by the ordinary
 // tests. Arguments: files or folders of inputs. A failed check aborts.

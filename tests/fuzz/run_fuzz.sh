@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzz target of a build for SECONDS each, starting from its seed
 # corpus in tests/corpus/<target>/ (copied, so the seeds stay as they are).
 # Fails when any target finds a crash, a leak, a timeout or a failed check;

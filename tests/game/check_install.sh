@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix, as `make install PREFIX=...`
 # does, and checks the layout: the stripped executable and its words in
 # lib/hangman, bin/hangman a relative link to it, hangman-dict, a valid menu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game's tests share: small word files in a temporary folder, and a
 // main window driven by real clicks and keys, with MainDic's questions
 // recorded and every message box answered.

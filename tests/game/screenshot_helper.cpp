@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the game's window filling the screen, starts a game with a seeded
 // generator and types a few letters into it with real key events, then
 // prints "ready" and waits to be photographed (scripts/screenshot.sh).

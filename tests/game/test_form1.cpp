@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window around the rules of play, driven with real clicks and keys:
 // the controls at start, the level labels, the letter box, what new games,
 // hits, misses and the end of a game show, and the Tricky level as played

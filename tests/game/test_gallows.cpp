@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gallows picture, pixel by pixel, as a real game draws it: after each
 // miss exactly the scheduled pieces appear, in pure red, and nothing else
 // changes; the clearing at New Game keeps the pen as it stands.

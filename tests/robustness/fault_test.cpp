@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real failures while reading and writing dictionary files: a write limit,
 // folders where files should be, missing folders, unreadable places, huge
 // and strange sources. Each must end in a clear message or an EFileError

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generated word lists go through every form the dictionary reads and
 // writes: plain text, then packed, then expanded. Each form must give the
 // same words, and those must be the sorted distinct lower-cased runs of

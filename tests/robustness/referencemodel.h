@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A deliberately naive model of what loading a dictionary file must give,
 // written apart from the dictionary's own code so that the fuzz targets and
 // the property checks have something independent to compare it with.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults that fuzzing found, each kept with what the dictionary must do now.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's start-up with a bad "HangmanWords.txt" beside the executable:
 // missing, empty, a damaged packed file, a folder, or huge. The window must
 // open, the load's message must be shown in a real box, and "New Game" must

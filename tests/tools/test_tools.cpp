@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs hangman-dict on small files written into a temporary folder and
 // checks standard output, standard error, the exit status and the files the
 // tool leaves behind.

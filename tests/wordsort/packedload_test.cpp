@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ReadPackedEntries against a reader that goes line by line, on good packed
 // files and on the same files damaged in every way a byte can: the same
 // entries when good, the same first bad line when not.

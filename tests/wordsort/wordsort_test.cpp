@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DistinctWords and PackWords against the obvious way: lower-case the text
 // up to the first 0x1A, collect every run of 'a'..'z', std::sort and
 // std::unique; then pack each word after the one before it.
