@@ -143,8 +143,8 @@ bool RestComesAfter(const TPrevWord& Prev, const char* Rest, std::size_t Length)
 
 // Notes in the index an entry whose word has Length letters and that goes
 // to OutOffset in the output.
-[[gnu::always_inline]] inline void Tally(TTally& T, TPackedIndex& Index, std::size_t OutOffset,
-                                         std::size_t Shared, char First, std::size_t Length) {
+void Tally(TTally& T, TPackedIndex& Index, std::size_t OutOffset, std::size_t Shared, char First,
+           std::size_t Length) {
   if (T.Count % Stride == 0) [[unlikely]]
     Index.Checkpoints.push_back(OutOffset);
   T.Longest = std::max(T.Longest, Length);
@@ -207,7 +207,7 @@ __m128i PrefixMask(std::size_t n) {
 // The same as TakeExactly with 16-byte moves: the previous word's first 16
 // letters stay in a register, the new word's are its kept letters blended
 // with the 16 bytes loaded from its tail, and one compare of the two finds
-// the first letter that differs. Reads from 15 bytes before W.p up to 64
+// the first letter that differs. Reads from 14 bytes before W.p up to 64
 // after Stop, and writes up to 16 bytes from each entry's place in the
 // output: the caller keeps Stop that far from the ends.
 bool TakeWide(TWalk& Walk, const char* Stop, const char* End, TPackedIndex& Index,
