@@ -103,84 +103,220 @@ std::size_t LineEndBefore(const char* Next) {
   return static_cast<std::size_t>(Next[-1] < 'a') + static_cast<std::size_t>(Next[-2] == '\r');
 }
 
-// Whether the word made of Prev's first Shared letters and Tail comes after
-// Prev. The first letter after the shared ones decides, which a previous
-// word that ends there lacks (0); the rest only when that one is equal.
-bool ComesAfter(const char* Prev, std::size_t PrevLength, std::size_t Shared,
-                std::string_view Tail) {
-  const auto First = static_cast<unsigned char>(Tail[0]);
-  const unsigned char Mine = Shared < PrevLength ? static_cast<unsigned char>(Prev[Shared]) : 0;
-  if (First != Mine) return First > Mine;
-  return Tail > std::string_view(Prev + Shared, PrevLength - Shared);
-}
+// What the check of a word needs of the word before it. A shared count is
+// at most 15, so a word's first 16 letters are its kept letters and the
+// start of its tail, and everything from its 17th letter on lies in its own
+// tail in the file.
+struct TPrevWord {
+  alignas(Wide) unsigned char Head[Wide] = {};  // the first 16 letters, zeros after the end
+  std::size_t Length = 0;
+  const char* Rest = nullptr;  // the 17th letter on, in the file, when Length > 16
+};
 
-// The second pass over a file of good layout: false when a word does not
-// come after the one before it. Everything the loop keeps is a local, since
-// the stores into the entries' buffer may alias any memory.
-bool TakeEntries(std::string_view Bytes, std::string& Entries, TPackedIndex& Index) {
-  const char* const Text = Bytes.data();
-  const char* const End = Text + Bytes.size();
-  char* Out = Entries.data();
-  // Far enough from the end for fixed-size copies out of the file and into
-  // the entries: every entry keeps at least half of its bytes (its head and
-  // a letter against at most two line-end bytes).
-  const char* const SafeEnd = Bytes.size() > 4 * Wide ? End - 4 * Wide : Text;
-  // The previous word, with room for a fixed-size copy past its end.
-  std::string PrevBuffer(64, '\0');
-  char* Prev = PrevBuffer.data();
-  std::size_t PrevRoom = PrevBuffer.size();
-  std::size_t PrevLength = 0;
+// What the walk has noted of the entries so far.
+struct TTally {
   std::size_t Count = 0, Longest = 0;
   char Last = 'a' - 1;  // the last letter whose block has begun
-  Index.LetterStart.fill(-1);
-  Index.Checkpoints.clear();
-  const auto Slot = [&] {
-    return static_cast<int>(std::min<std::size_t>(Count, std::numeric_limits<int>::max()));
-  };
-  THeadScanner Heads(Text + 1, End);
-  for (const char* p = Text; p < End;) {
-    const char* const Next = Heads.Next();
+};
+// Where the walk over the entries stands.
+struct TWalk {
+  const char* p;  // the head of the next entry
+  char* Out;      // where it is copied to
+  TPrevWord Prev;
+  TTally Tallied;
+};
+
+// The letters from the 17th on of the word with Length letters whose tail
+// starts at Tail after Shared kept letters.
+const char* RestOf(const char* Tail, std::size_t Shared, std::size_t Length) {
+  return Length > Wide ? Tail + Wide - Shared : Tail;
+}
+
+// When the first 16 letters tie (zeros after a word's end): whether the
+// word is after Prev by its letters from the 17th on. An equal word, or one
+// that is a prefix of Prev, is not.
+bool RestComesAfter(const TPrevWord& Prev, const char* Rest, std::size_t Length) {
+  const std::string_view Mine(Rest, Length > Wide ? Length - Wide : 0);
+  const std::string_view Before(Prev.Rest, Prev.Length > Wide ? Prev.Length - Wide : 0);
+  return Mine > Before;
+}
+
+// Notes in the index an entry whose word has Length letters and that goes
+// to OutOffset in the output.
+void Tally(TTally& T, TPackedIndex& Index, std::size_t OutOffset, std::size_t Shared, char First,
+           std::size_t Length) {
+  if (T.Count % Stride == 0) [[unlikely]]
+    Index.Checkpoints.push_back(OutOffset);
+  T.Longest = std::max(T.Longest, Length);
+  if (Shared == 0 && First > T.Last) [[unlikely]] {
+    const int Slot =
+        static_cast<int>(std::min<std::size_t>(T.Count, std::numeric_limits<int>::max()));
+    for (char c = T.Last + 1; c <= First; ++c) Index.LetterStart[c - 'a'] = Slot;
+    T.Last = First;
+  }
+  ++T.Count;
+}
+
+// Takes the entries from W.p on while their heads lie before Stop, a byte at
+// a time: exact reads and writes, for the first and last bytes of a file and
+// where the processor has no 16-byte vectors. False when a word does not
+// come after the one before it.
+bool TakeExactly(TWalk& W, const char* Stop, const char* End, TPackedIndex& Index,
+                 const char* OutBase) {
+  while (W.p < Stop) {
+    const char* const p = W.p;
+    const char* const Next = FindHeadByte(p + 1, End);
     const auto Head = static_cast<unsigned char>(*p);
     const std::size_t Shared = Head & PackedFormat::CountMask;
-    const std::string_view Tail(p + 1,
-                                static_cast<std::size_t>(Next - p - 1) - LineEndBefore(Next));
-    if (Shared > PrevLength || !ComesAfter(Prev, PrevLength, Shared, Tail)) return false;
+    const std::size_t TailLength = static_cast<std::size_t>(Next - p - 1) - LineEndBefore(Next);
+    const std::size_t Length = Shared + TailLength;
+    const char* const Tail = p + 1;
+    if (Shared > W.Prev.Length) return false;
+    unsigned char New[Wide];
+    for (std::size_t i = 0; i < Wide; ++i)
+      New[i] = i < Shared                ? W.Prev.Head[i]
+               : i - Shared < TailLength ? static_cast<unsigned char>(Tail[i - Shared])
+                                         : 0;
+    const int Order = std::memcmp(New, W.Prev.Head, Wide);
+    const char* const Rest = RestOf(Tail, Shared, Length);
+    if (Order < 0 || (Order == 0 && !RestComesAfter(W.Prev, Rest, Length))) return false;
+    Tally(W.Tallied, Index, static_cast<std::size_t>(W.Out - OutBase), Shared, Tail[0], Length);
+    std::memcpy(W.Out, p, 1 + TailLength);
+    W.Out += 1 + TailLength;
+    std::memcpy(W.Prev.Head, New, Wide);
+    W.Prev.Length = Length;
+    W.Prev.Rest = Rest;
+    W.p = Next;
+  }
+  return true;
+}
 
-    if (Count % Stride == 0)
-      Index.Checkpoints.push_back(static_cast<std::size_t>(Out - Entries.data()));
-    const std::size_t Length = Shared + Tail.size();
-    Longest = std::max(Longest, Length);
-    if (Shared == 0 && Tail[0] > Last) {
-      for (char c = Last + 1; c <= Tail[0]; ++c) Index.LetterStart[c - 'a'] = Slot();
-      Last = Tail[0];
+#if defined(__SSE2__)
+// Byte i of row n is 0xFF when i < n.
+constexpr auto PrefixMasks = [] {
+  std::array<std::array<unsigned char, Wide>, Wide + 1> Masks{};
+  for (std::size_t n = 0; n <= Wide; ++n)
+    for (std::size_t i = 0; i < n; ++i) Masks[n][i] = 0xFF;
+  return Masks;
+}();
+
+__m128i PrefixMask(std::size_t n) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(PrefixMasks[n].data()));
+}
+
+// The same as TakeExactly with 16-byte moves: the previous word's first 16
+// letters stay in a register, the new word's are its kept letters blended
+// with the 16 bytes loaded from its tail, and one compare of the two finds
+// the first letter that differs. Reads from 14 bytes before W.p up to 64
+// after Stop, and writes up to 16 bytes from each entry's place in the
+// output: the caller keeps Stop that far from the ends.
+bool TakeWide(TWalk& Walk, const char* Stop, const char* End, TPackedIndex& Index,
+              const char* OutBase) {
+  // Everything the loop keeps is a local, and as few as can be: the stores
+  // into the output may alias any memory, so a field would be reloaded
+  // after every entry, and more values than registers spill to the stack.
+  const char* p = Walk.p;
+  char* Out = Walk.Out;
+  std::size_t Count = Walk.Tallied.Count;
+  std::size_t PrevLength = Walk.Prev.Length;
+  const char* PrevRest = Walk.Prev.Rest;  // kept up to date only for words of 17 letters or more
+  __m128i PrevHead = _mm_load_si128(reinterpret_cast<const __m128i*>(Walk.Prev.Head));
+  // Zero where every word so far has no letter: the longest word of up to
+  // 16 letters, read off once at the end. Longer ones are noted one by one.
+  __m128i NoLetter = _mm_cmpeq_epi8(PrevHead, _mm_setzero_si128());
+  std::size_t Longest = Walk.Tallied.Longest;
+  THeadScanner Heads(p + 1, End);
+  bool Good = true;
+  while (p < Stop) {
+    const char* const Next = Heads.Next();
+    const std::size_t Shared = static_cast<unsigned char>(*p) & PackedFormat::CountMask;
+    const std::size_t TailLength = static_cast<std::size_t>(Next - p - 1) - LineEndBefore(Next);
+    const std::size_t Length = Shared + TailLength;
+    const __m128i Kept = PrefixMask(Shared);
+    const __m128i Loaded = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1 - Shared));
+    const __m128i NewHead =
+        _mm_and_si128(_mm_or_si128(_mm_and_si128(Kept, PrevHead), _mm_andnot_si128(Kept, Loaded)),
+                      PrefixMask(std::min(Length, Wide)));
+    // Letters and zeros are below 0x80, so the signed compare orders them.
+    const auto Differ =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(NewHead, PrevHead))) ^ 0xFFFFu;
+    const auto Greater =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(NewHead, PrevHead)));
+    if (Shared > PrevLength || (Greater & Differ & (0u - Differ)) == 0) [[unlikely]] {
+      // A tie in the first 16 letters is decided by the rest; anything else
+      // is a word not after the one before.
+      const char* const Rest = p + 1 + Wide - Shared;
+      if (Shared > PrevLength || Differ != 0 ||
+          std::string_view(Rest, Length > Wide ? Length - Wide : 0) <=
+              std::string_view(PrevRest, PrevLength > Wide ? PrevLength - Wide : 0)) {
+        Good = false;
+        break;
+      }
+    }
+    if (Count % Stride == 0) [[unlikely]]
+      Index.Checkpoints.push_back(static_cast<std::size_t>(Out - OutBase));
+    if (Shared == 0 && p[1] > Walk.Tallied.Last) [[unlikely]] {
+      const int Slot =
+          static_cast<int>(std::min<std::size_t>(Count, std::numeric_limits<int>::max()));
+      for (char c = Walk.Tallied.Last + 1; c <= p[1]; ++c) Index.LetterStart[c - 'a'] = Slot;
+      Walk.Tallied.Last = p[1];
     }
     ++Count;
-
-    // The fixed-size copies may spill past the word into bytes that the
-    // next entries overwrite.
-    const bool Short = Tail.size() <= Wide && p < SafeEnd;
-    *Out++ = static_cast<char>(Head);
-    if (Short)
-      std::memcpy(Out, Tail.data(), Wide);
-    else
-      std::memcpy(Out, Tail.data(), Tail.size());
-    Out += Tail.size();
-    if (Length + Wide > PrevRoom) {
-      PrevBuffer.resize(std::max(2 * PrevRoom, Length + Wide));
-      Prev = PrevBuffer.data();
-      PrevRoom = PrevBuffer.size();
+    NoLetter = _mm_and_si128(NoLetter, _mm_cmpeq_epi8(NewHead, _mm_setzero_si128()));
+    if (Length > Wide) [[unlikely]] {
+      Longest = std::max(Longest, Length);
+      PrevRest = p + 1 + Wide - Shared;
     }
-    if (Short)
-      std::memcpy(Prev + Shared, Tail.data(), Wide);
+    // The 16-byte copy may spill past the entry into bytes that the next
+    // entries overwrite.
+    if (TailLength < Wide) [[likely]]
+      std::memcpy(Out, p, Wide);
     else
-      std::memcpy(Prev + Shared, Tail.data(), Tail.size());
+      std::memcpy(Out, p, 1 + TailLength);
+    Out += 1 + TailLength;
+    PrevHead = NewHead;
     PrevLength = Length;
     p = Next;
   }
-  for (char c = Last + 1; c <= 'z' + 1; ++c) Index.LetterStart[c - 'a'] = Slot();
+  const auto Filled = static_cast<unsigned>(_mm_movemask_epi8(NoLetter)) | 0x10000u;
+  Walk.p = p;
+  Walk.Out = Out;
+  Walk.Tallied.Count = Count;
+  Walk.Tallied.Longest = std::max<std::size_t>(Longest, std::countr_zero(Filled));
+  Walk.Prev.Length = PrevLength;
+  Walk.Prev.Rest = PrevRest;
+  _mm_store_si128(reinterpret_cast<__m128i*>(Walk.Prev.Head), PrevHead);
+  return Good;
+}
+#endif
+
+// The second pass over a file of good layout: false when a word does not
+// come after the one before it.
+bool TakeEntries(std::string_view Bytes, std::string& Entries, TPackedIndex& Index) {
+  const char* const Text = Bytes.data();
+  const char* const End = Text + Bytes.size();
+  TWalk W{Text, Entries.data(), {}, {}};
+  Index.LetterStart.fill(-1);
+  Index.Checkpoints.clear();
+#if defined(__SSE2__)
+  // The wide loop reads 15 bytes before an entry's head and 16 after it, and
+  // writes 16 bytes where the entry goes. Every entry keeps at least half of
+  // its bytes (its head and a letter against at most two line-end bytes), so
+  // 64 bytes before the end of the file leave 32 in the output.
+  if (Bytes.size() > 4 * BlockBytes) {
+    if (!TakeExactly(W, Text + Wide, End, Index, Entries.data()) ||
+        !TakeWide(W, End - BlockBytes, End, Index, Entries.data()))
+      return false;
+  }
+#endif
+  if (!TakeExactly(W, End, End, Index, Entries.data())) return false;
+  const TTally& T = W.Tallied;
+  for (char c = T.Last + 1; c <= 'z' + 1; ++c)
+    Index.LetterStart[c - 'a'] =
+        static_cast<int>(std::min<std::size_t>(T.Count, std::numeric_limits<int>::max()));
   Index.MaxWordLen =
-      static_cast<int>(std::min<std::size_t>(Longest, std::numeric_limits<int>::max()));
-  Index.Count = Count;
+      static_cast<int>(std::min<std::size_t>(T.Longest, std::numeric_limits<int>::max()));
+  Index.Count = T.Count;
   return true;
 }
 

@@ -125,6 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TListCase{"GapsAndNoZ", "cfgmy", 3000, 7, "\n"},
                     TListCase{"OneLetter", "q", 40, 60, "\r"},
                     TListCase{"LongWords", "ab", 400, 300, "\r\n"},
+                    TListCase{"LongestSixteen", "abc", 3000, 16, "\r\n"},
+                    TListCase{"LongestSeventeen", "abc", 3000, 17, "\n"},
                     TListCase{"FewWords", "kz", 3, 2, "\r\n"},
                     TListCase{"ExactlyOneCheckpointStride", "ab", 64, 12, "\n"},
                     TListCase{"Nothing", "a", 0, 1, "\r\n"}),

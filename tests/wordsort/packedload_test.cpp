@@ -63,11 +63,11 @@ TRead ReadFast(const std::string& Bytes) {
 
 // A good packed file of Count random words, with line ends drawn from Ends.
 std::string GoodFile(std::mt19937& Random, std::size_t Count, std::size_t MaxLength,
-                     const std::vector<std::string>& Ends) {
+                     const std::vector<std::string>& Ends, unsigned Letters = 6) {
   std::vector<std::string> Words;
   for (std::size_t i = 0; i < Count; ++i) {
     std::string Word(1 + Random() % MaxLength, 'a');
-    for (char& c : Word) c = static_cast<char>('a' + Random() % 6);
+    for (char& c : Word) c = static_cast<char>('a' + Random() % Letters);
     Words.push_back(Word);
   }
   std::sort(Words.begin(), Words.end());
@@ -86,6 +86,7 @@ struct TFileCase {
   std::size_t Count;
   std::size_t MaxLength;
   std::vector<std::string> Ends;
+  unsigned Letters = 6;  // words are made of the first Letters letters
 };
 
 class PackedReadTest : public testing::TestWithParam<TFileCase> {
@@ -93,7 +94,7 @@ class PackedReadTest : public testing::TestWithParam<TFileCase> {
   std::string File(unsigned Seed) {
     std::mt19937 Random(Seed);
     const TFileCase& C = GetParam();
-    return GoodFile(Random, C.Count, C.MaxLength, C.Ends);
+    return GoodFile(Random, C.Count, C.MaxLength, C.Ends, C.Letters);
   }
 };
 
@@ -145,16 +146,34 @@ TEST_P(PackedReadTest, DamagedFileFailsAtTheSameLine) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, PackedReadTest,
-                         testing::Values(TFileCase{"CrLf", 3000, 12, {"\r\n"}},
-                                         TFileCase{"Lf", 3000, 12, {"\n"}},
-                                         TFileCase{"Cr", 3000, 12, {"\r"}},
-                                         TFileCase{"MixedLineEnds", 3000, 12, {"\r\n", "\n", "\r"}},
-                                         TFileCase{"LongWords", 500, 60, {"\r\n"}},
-                                         TFileCase{"FewShortWords", 5, 2, {"\r\n", "\n"}}),
-                         [](const testing::TestParamInfo<TFileCase>& Info) {
-                           return Info.param.Name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Files, PackedReadTest,
+    testing::Values(TFileCase{"CrLf", 3000, 12, {"\r\n"}}, TFileCase{"Lf", 3000, 12, {"\n"}},
+                    TFileCase{"Cr", 3000, 12, {"\r"}},
+                    TFileCase{"MixedLineEnds", 3000, 12, {"\r\n", "\n", "\r"}},
+                    TFileCase{"LongWords", 500, 60, {"\r\n"}},
+                    TFileCase{"FewShortWords", 5, 2, {"\r\n", "\n"}},
+                    // Two letters: words that agree in their first 16
+                    // letters and differ only later.
+                    TFileCase{"TiesInTheFirstSixteen", 3000, 40, {"\r\n", "\n"}, 2},
+                    TFileCase{"WordsOfSixteen", 3000, 16, {"\n"}, 3}),
+    [](const testing::TestParamInfo<TFileCase>& Info) { return Info.param.Name; });
+
+// Files of every size from a few bytes to a few hundred, good and with their
+// last word out of order: the first and last bytes of a file are read apart
+// from the middle.
+TEST(PackedReadSizes, EverySizeAgreesWithTheLineByLineReader) {
+  for (std::size_t Count = 1; Count <= 120; ++Count) {
+    std::mt19937 Random(static_cast<unsigned>(Count));
+    const std::string Good = GoodFile(Random, Count, 24, {"\r\n", "\n"}, 3);
+    ASSERT_EQ(ReadFast(Good), ReadLineByLine(Good)) << Count << " words";
+    const std::string Bad = Good + "\x80" + "a\r\n";
+    ASSERT_EQ(ReadFast(Bad), ReadLineByLine(Bad)) << Count << " words, then a";
+    const std::string Long =
+        Good + "\x80" + std::string(40, 'z') + "\r\n\x8F" + std::string(25, 'z') + "\r\n";
+    ASSERT_EQ(ReadFast(Long), ReadLineByLine(Long)) << Count << " words, then z";
+  }
+}
 
 struct TBytesCase {
   std::string Name;
@@ -211,6 +230,18 @@ INSTANTIATE_TEST_SUITE_P(
                                "\x80"
                                "electroencephalograph\r\n\x8F"
                                "ogram\r\n"},
+                    // Shared counts below what the words share, so that their
+                    // first 16 letters tie and the rest decides.
+                    TBytesCase{"TieThenAfter", "\x80" + std::string(19, 'a') + "b\r\n\x85" +
+                                                   std::string(14, 'a') + "c\r\n"},
+                    TBytesCase{"TieThenBefore", "\x80" + std::string(19, 'a') + "b\r\n\x85" +
+                                                    std::string(15, 'a') + "\r\n"},
+                    TBytesCase{"TieAndEqual", "\x80" + std::string(20, 'a') + "\r\n\x83" +
+                                                  std::string(17, 'a') + "\r\n"},
+                    TBytesCase{"TieAndPrefix", "\x80" + std::string(20, 'a') + "\r\n\x83" +
+                                                   std::string(15, 'a') + "\r\n"},
+                    TBytesCase{"TieAndLonger", "\x80" + std::string(20, 'a') + "\r\n\x83" +
+                                                   std::string(18, 'a') + "\r\n"},
                     TBytesCase{"JunkAfterLastLineEnd",
                                "\x80"
                                "a\r\nx"},
