@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scanning packed entries and words eight bytes at a time: entries and words
 // are a few bytes long, so a byte-by-byte search pays a mispredicted loop
 // exit for nearly every one of them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A good file is recognised in two passes over its bytes. The first looks at
 // 64 bytes at a time and sorts each into head, letter, CR, LF or other: the
 // file's layout is good when every byte is one of the four, the first is a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the entries of a packed dictionary file, checking every one and
 // building the letter index on the way.
 #pragma once

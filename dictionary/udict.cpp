@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Packed entries, the letter index, range iteration, selection and look-up.
 // The files are in udictfiles.cpp.
 #include "udict.h"
