@@ -117,16 +117,24 @@ bool ForEachWord(char* Text, std::size_t Size, TFound&& Found) {
       Letters = LowerBlock(Tail) & ((std::uint64_t{1} << Rest) - 1);
       std::memcpy(Text + Base, Tail, Rest);
     }
-    std::uint64_t Changes = Letters ^ ((Letters << 1) | Carry);
+    // Starts and ends alternate; a word carried over from the block before
+    // ends before any word starts in this one.
+    const std::uint64_t Before = (Letters << 1) | Carry;
+    std::uint64_t Starts = Letters & ~Before;
+    std::uint64_t Ends = ~Letters & Before;
+    bool Open = Carry != 0;
     Carry = Letters >> 63;
-    while (Changes) {
-      const int Bit = std::countr_zero(Changes);
-      Changes &= Changes - 1;
-      if ((Letters >> Bit) & 1)
-        Start = Base + static_cast<std::size_t>(Bit);
-      else if (!Found(Start, Base + static_cast<std::size_t>(Bit) - Start))
-        return false;
+    while (Ends) {
+      const int End = std::countr_zero(Ends);
+      Ends &= Ends - 1;
+      if (!Open) {
+        Start = Base + static_cast<std::size_t>(std::countr_zero(Starts));
+        Starts &= Starts - 1;
+      }
+      Open = false;
+      if (!Found(Start, Base + static_cast<std::size_t>(End) - Start)) return false;
     }
+    if (Starts) Start = Base + static_cast<std::size_t>(std::countr_zero(Starts));
   }
   return true;
 }

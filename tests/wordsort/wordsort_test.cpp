@@ -274,15 +274,33 @@ TEST_P(DistinctWordsTest, EqualsSortAndUniqueOfTheRuns) {
   }
 }
 
-// The entries PackWords makes are those PackEntry makes, word after word.
+// The entries PackWords makes are those PackEntry makes, word after word,
+// and the letter index it returns is the one the words call for.
 TEST_P(DistinctWordsTest, PacksEveryWordAfterTheOneBefore) {
   std::mt19937 Random(7);
   const std::string Text = GetParam().Make(Random);
   std::string Bytes = Text;
   TEntryList Words;
   Words.push_back("\x80old");  // replaced
-  PackWords(DistinctWords(Bytes), Bytes, Words);
+  const TLetterIndex Index = PackWords(DistinctWords(Bytes), Bytes, Words);
   const std::vector<std::string> Expected = ReferenceWords(Text);
+  // Each letter's block starts at the first word from that letter on.
+  for (char c = 'a'; c <= 'z' + 1; ++c) {
+    const auto From = std::lower_bound(Expected.begin(), Expected.end(), std::string(1, c));
+    EXPECT_EQ(Index.LetterStart[c - 'a'], From - Expected.begin()) << "letter " << c;
+  }
+  std::size_t Longest = 0;
+  for (const std::string& Word : Expected) Longest = std::max(Longest, Word.size());
+  EXPECT_EQ(static_cast<std::size_t>(Index.MaxWordLen), Longest);
+  // The same as indexing the entries afterwards, entry offsets included.
+  TDic Indexed;
+  Indexed.Words.Assign(std::string(Words.Bytes()));
+  Indexed.BuildIndex();
+  EXPECT_EQ(Index.LetterStart, Indexed.LetterStart);
+  EXPECT_EQ(Index.MaxWordLen, Indexed.MaxWordLen);
+  for (std::size_t i = 0; i < Words.size(); i += 61)
+    ASSERT_EQ(Words.OffsetOf(i), Indexed.Words.OffsetOf(i)) << "entry " << i;
+  ASSERT_EQ(Words.OffsetOf(Words.size()), Words.Bytes().size());
   ASSERT_EQ(Words.size(), Expected.size());
   std::string Packed, Prev;
   for (const std::string& Word : Expected) {
