@@ -4,10 +4,11 @@
 // the words as they come, checking each against the one before it, for as
 // long as every word is strictly after the one before (compared once
 // lower-cased, so capitals cost nothing unless they break the order). The
-// words so taken are one sorted run, and at the first word out of order the
-// rest of the text goes the general way, in linear passes over a piece of
-// text (the text is cut into pieces of a few megabytes, whose results are
-// merged, so that a file repeating a few words needs little memory):
+// words so taken are one sorted run; at the first word out of order the rest
+// of the text (all of it, when the run is short) goes the general way, in
+// linear passes over a piece of text (the text is cut into pieces of a few
+// megabytes, whose results are merged, so that a file repeating a few words
+// needs little memory):
 //
 // 1. Scan the piece 64 bytes at a time: lower-case it and make a bit mask of
 //    its letters; the edges of the mask are where words start and end. Count
@@ -466,8 +467,17 @@ TDistinctWords DistinctWords(std::string& Bytes) {
       return Result;
     }
     TRunMerger<TPlace, decltype(Less)> Merger(Less);
-    Merger.Add(std::move(Run.Places));
-    for (std::size_t Begin = Run.Rest, Cut; Begin < End; Begin = Cut) {
+    // Merging the words in order with the rest costs a pass over all the
+    // words and a second list of them: worth it for a long run, while a
+    // short one costs less to find again (lists that the case of their
+    // letters puts out of order break off after a few words).
+    std::size_t Begin = 0;
+    if (Run.Rest >= End / 4) {
+      Merger.Add(std::move(Run.Places));
+      Begin = Run.Rest;
+    }
+    Run = TInOrder();  // its lists are done with
+    for (std::size_t Cut; Begin < End; Begin = Cut) {
       Cut = PieceEnd(Text, Begin, End);
       Merger.Add(PieceWords(Text, Begin, Cut));
     }
