@@ -357,20 +357,13 @@ struct TInOrder {
 
 TInOrder WordsInOrder(char* Text, std::size_t End, const char* TextEnd) {
   TInOrder Run;
-  // Written through plain pointers held in locals: a store through the
-  // vectors' own would be a byte store, which the compiler must assume
-  // changes the vectors, and reload them for every word.
-  std::size_t Count = 0, Room = 0;
-  TPlace* Places = nullptr;
-  std::uint8_t* Shared = nullptr;
+  // Room for a word a line, which a list of one word a line fills exactly:
+  // the lists are made once, and room never written costs no memory, where
+  // growing them would copy them and take fresh memory every time.
+  const auto Lines = static_cast<std::size_t>(std::count(Text, Text + End, '\n'));
+  Run.Places.reserve(std::min(Lines, End / 2) + 1);
+  Run.Shared.reserve(Run.Places.capacity());
   std::size_t Packed = 0;
-  const auto Grow = [&] {
-    Room = std::max<std::size_t>(1024, 2 * Room);
-    Run.Places.resize(Room);
-    Run.Shared.resize(Room);
-    Places = Run.Places.data();
-    Shared = Run.Shared.data();
-  };
   std::string_view Prev;
   Run.Whole = ForEachWord(Text, End, [&](std::size_t Offset, std::size_t Length) {
     const std::string_view Word(Text + Offset, Length);
@@ -383,16 +376,13 @@ TInOrder WordsInOrder(char* Text, std::size_t End, const char* TextEnd) {
       Run.Rest = Offset;
       return false;
     }
-    if (Count == Room) Grow();
     const std::size_t n = std::min(Same, PackedFormat::MaxShared);
-    Places[Count] = {static_cast<std::uint32_t>(Offset), static_cast<std::uint32_t>(Length)};
-    Shared[Count++] = static_cast<std::uint8_t>(n);
+    Run.Places.push_back({static_cast<std::uint32_t>(Offset), static_cast<std::uint32_t>(Length)});
+    Run.Shared.push_back(static_cast<std::uint8_t>(n));
     Packed += 1 + Length - n;
     Prev = Word;
     return true;
   });
-  Run.Places.resize(Count);
-  Run.Shared.resize(Count);
   Run.Packed = Packed;
   return Run;
 }
