@@ -345,6 +345,27 @@ std::size_t CommonLength(std::string_view Prev, std::string_view Word, const cha
   return std::min(n, Limit);
 }
 
+// How many bytes of Text[0, Size) are LF.
+std::size_t CountLineFeeds(const char* Text, std::size_t Size) {
+  std::size_t Count = 0, i = 0;
+#if defined(__SSE2__)
+  // Each byte lane counts its matches (a match compares as -1) for at most
+  // 255 rounds, then the lanes are summed.
+  const __m128i LineFeed = _mm_set1_epi8('\n');
+  while (Size - i >= 16) {
+    __m128i Lanes = _mm_setzero_si128();
+    for (int Round = 0; Round < 255 && Size - i >= 16; ++Round, i += 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Text + i));
+      Lanes = _mm_sub_epi8(Lanes, _mm_cmpeq_epi8(v, LineFeed));
+    }
+    const __m128i Sums = _mm_sad_epu8(Lanes, _mm_setzero_si128());
+    Count += static_cast<std::size_t>(_mm_cvtsi128_si32(Sums)) +
+             static_cast<std::size_t>(_mm_extract_epi16(Sums, 4));
+  }
+#endif
+  return Count + static_cast<std::size_t>(std::count(Text + i, Text + Size, '\n'));
+}
+
 // The words of a text under 4 GiB taken in the text's order, while each is
 // strictly after the one before.
 struct TInOrder {
@@ -360,7 +381,7 @@ TInOrder WordsInOrder(char* Text, std::size_t End, const char* TextEnd) {
   // Room for a word a line, which a list of one word a line fills exactly:
   // the lists are made once, and room never written costs no memory, where
   // growing them would copy them and take fresh memory every time.
-  const auto Lines = static_cast<std::size_t>(std::count(Text, Text + End, '\n'));
+  const std::size_t Lines = CountLineFeeds(Text, End);
   Run.Places.reserve(std::min(Lines, End / 2) + 1);
   Run.Shared.reserve(Run.Places.capacity());
   std::size_t Packed = 0;
