@@ -59,7 +59,6 @@ void TDic::LoadDic(const std::string& FileName_) {
       if (!LoadPacked(Bytes, Name)) return;
     } else {
       LoadPlain(Bytes);
-      BuildIndex();
     }
   } catch (...) {  // out of memory: no half-built dictionary
     LeaveEmpty();
@@ -89,7 +88,14 @@ bool TDic::LoadPacked(std::string_view Bytes, const std::string& Name) {
   return true;
 }
 
-void TDic::LoadPlain(std::string& Bytes) { PackWords(DistinctWords(Bytes), Bytes, Words); }
+// The index is gathered while the words are packed, as BuildIndex would
+// build it from the entries.
+void TDic::LoadPlain(std::string& Bytes) {
+  const TLetterIndex Index = PackWords(DistinctWords(Bytes), Bytes, Words);
+  LetterStart = Index.LetterStart;
+  MaxWordLen = Index.MaxWordLen;
+  IndexDirty = false;
+}
 
 void TDic::SaveDic(const std::string& Name) {
   const bool Exists = FileExists(Name);

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -41,24 +42,45 @@ std::size_t SharedCount(std::string_view Prev, std::string_view Word, const char
 
 }  // namespace
 
-void PackWords(const TDistinctWords& Found, std::string_view Text, TEntryList& Words) {
+TLetterIndex PackWords(const TDistinctWords& Found, std::string_view Text, TEntryList& Words) {
   const char* const TextEnd = Text.data() + Text.size();
-  std::vector<std::uint8_t> Shared(Found.size());
-  std::size_t Total = 0;
-  std::string_view Prev;
-  std::size_t i = 0;
-  for (const std::string_view Word : Found) {
-    Shared[i] = static_cast<std::uint8_t>(SharedCount(Prev, Word, TextEnd));
-    Total += 1 + Word.size() - Shared[i++];
-    Prev = Word;
+  // Words taken in the text's order were compared with their neighbours
+  // already, which gave their shared counts; others are compared here.
+  std::vector<std::uint8_t> Counted;
+  const std::vector<std::uint8_t>* Shared = &Found.SharedCounts();
+  std::size_t Total = Found.PackedSize();
+  if (Shared->size() != Found.size()) {
+    Counted.resize(Found.size());
+    Total = 0;
+    std::string_view Prev;
+    std::size_t i = 0;
+    for (const std::string_view Word : Found) {
+      Counted[i] = static_cast<std::uint8_t>(SharedCount(Prev, Word, TextEnd));
+      Total += 1 + Word.size() - Counted[i++];
+      Prev = Word;
+    }
+    Shared = &Counted;
   }
 
   std::string Bytes(Total, '\0');
+  std::vector<std::uint64_t> Checkpoints;
+  Checkpoints.reserve((Found.size() + TEntryList::Stride - 1) / TEntryList::Stride);
   char* Out = Bytes.data();
   char* const OutEnd = Out + Bytes.size();
-  i = 0;
+  // A word that shares no letter with the one before may start a letter's
+  // block: the letters from the last block's on up to its own start there.
+  TLetterIndex Index;
+  char Last = 'a' - 1;
+  std::size_t Longest = 0;
+  std::size_t i = 0;
   for (const std::string_view Word : Found) {
-    const std::size_t n = Shared[i++];
+    if (i % TEntryList::Stride == 0)
+      Checkpoints.push_back(static_cast<std::uint64_t>(Out - Bytes.data()));
+    const std::size_t n = (*Shared)[i];
+    if (n == 0)
+      while (Last < Word[0]) Index.LetterStart[++Last - 'a'] = static_cast<int>(i);
+    Longest = std::max(Longest, Word.size());
+    ++i;
     const std::size_t Rest = Word.size() - n;
     *Out++ = static_cast<char>(HeadBit | n);
     // A fixed-size copy where both buffers have room: the bytes past the
@@ -70,5 +92,10 @@ void PackWords(const TDistinctWords& Found, std::string_view Text, TEntryList& W
       std::memcpy(Out, Word.data() + n, Rest);
     Out += Rest;
   }
-  Words.Assign(std::move(Bytes));
+  // The entry offsets were noted on the way: no scan of the entries for them.
+  Words.Assign(std::move(Bytes), std::move(Checkpoints), Found.size());
+  while (Last < 'z' + 1) Index.LetterStart[++Last - 'a'] = static_cast<int>(Found.size());
+  Index.MaxWordLen =
+      static_cast<int>(std::min<std::size_t>(Longest, std::numeric_limits<int>::max()));
+  return Index;
 }

@@ -1,7 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How the words are found and ordered, in linear passes over a piece of text
-// (the text is cut into pieces of a few megabytes, whose results are merged,
-// so that a file repeating a few words needs little memory):
+// How the words are found and ordered. A list written by a program, one word
+// a line, sorted and each word once, needs no ordering: the first pass takes
+// the words as they come, checking each against the one before it, for as
+// long as every word is strictly after the one before (compared once
+// lower-cased, so capitals cost nothing unless they break the order). The
+// words so taken are one sorted run; at the first word out of order the rest
+// of the text (all of it, when the run is short) goes the general way, in
+// linear passes over a piece of text (the text is cut into pieces of a few
+// megabytes, whose results are merged, so that a file repeating a few words
+// needs little memory):
 //
 // 1. Scan the piece 64 bytes at a time: lower-case it and make a bit mask of
 //    its letters; the edges of the mask are where words start and end. Count
@@ -90,33 +97,47 @@ std::uint64_t LowerBlock(char* p) {
 }
 
 // Calls Found(Offset, Length) for every run of letters of Text[0, Size) in
-// order, lower-casing the text on the way.
+// order, lower-casing the text on the way, until Found returns false; returns
+// false then, true when every run was found. The whole block holding the
+// last run found is lower-cased.
 template <class TFound>
-void ForEachWord(char* Text, std::size_t Size, TFound&& Found) {
+bool ForEachWord(char* Text, std::size_t Size, TFound&& Found) {
   std::size_t Start = 0;
   std::uint64_t Carry = 0;  // the byte before the block is a letter
-  const auto Edges = [&](std::size_t Base, std::uint64_t Letters) {
-    std::uint64_t Changes = Letters ^ ((Letters << 1) | Carry);
-    Carry = Letters >> 63;
-    while (Changes) {
-      const int Bit = std::countr_zero(Changes);
-      Changes &= Changes - 1;
-      if ((Letters >> Bit) & 1)
-        Start = Base + static_cast<std::size_t>(Bit);
-      else
-        Found(Start, Base + static_cast<std::size_t>(Bit) - Start);
+  // Past the end the bytes count as no letters: a word that runs to the end
+  // of the text ends there, in a block of its own when the text fills its
+  // last block. Found is called in one place only, so that it is inlined.
+  for (std::size_t Base = 0; Base < Size || Carry; Base += BlockBytes) {
+    std::uint64_t Letters = 0;
+    if (Size - Base >= BlockBytes) {
+      Letters = LowerBlock(Text + Base);
+    } else if (Base < Size) {
+      const std::size_t Rest = Size - Base;
+      char Tail[BlockBytes] = {};  // zero bytes are no letters
+      std::memcpy(Tail, Text + Base, Rest);
+      Letters = LowerBlock(Tail) & ((std::uint64_t{1} << Rest) - 1);
+      std::memcpy(Text + Base, Tail, Rest);
     }
-  };
-  std::size_t Base = 0;
-  for (; Base + BlockBytes <= Size; Base += BlockBytes) Edges(Base, LowerBlock(Text + Base));
-  if (const std::size_t Rest = Size - Base; Rest > 0) {
-    char Tail[BlockBytes] = {};  // zero bytes are no letters
-    std::memcpy(Tail, Text + Base, Rest);
-    const std::uint64_t Letters = LowerBlock(Tail) & ((std::uint64_t{1} << Rest) - 1);
-    std::memcpy(Text + Base, Tail, Rest);
-    Edges(Base, Letters);
+    // Starts and ends alternate; a word carried over from the block before
+    // ends before any word starts in this one.
+    const std::uint64_t Before = (Letters << 1) | Carry;
+    std::uint64_t Starts = Letters & ~Before;
+    std::uint64_t Ends = ~Letters & Before;
+    bool Open = Carry != 0;
+    Carry = Letters >> 63;
+    while (Ends) {
+      const int End = std::countr_zero(Ends);
+      Ends &= Ends - 1;
+      if (!Open) {
+        Start = Base + static_cast<std::size_t>(std::countr_zero(Starts));
+        Starts &= Starts - 1;
+      }
+      Open = false;
+      if (!Found(Start, Base + static_cast<std::size_t>(End) - Start)) return false;
+    }
+    if (Starts) Start = Base + static_cast<std::size_t>(std::countr_zero(Starts));
   }
-  if (Carry) Found(Start, Size - Start);
+  return true;
 }
 
 std::size_t BucketOf(const char* Word, std::size_t Length) {
@@ -244,6 +265,7 @@ std::vector<TPlace> PieceWords(char* Text, std::size_t Begin, std::size_t End) {
   std::array<std::uint32_t, Buckets> Start{};
   ForEachWord(Piece, Size, [&](std::size_t Offset, std::size_t Length) {
     ++Start[BucketOf(Piece + Offset, Length)];
+    return true;
   });
   const std::array<std::uint32_t, Buckets> Sizes = Start;
   std::uint32_t Total = 0;
@@ -255,6 +277,7 @@ std::vector<TPlace> PieceWords(char* Text, std::size_t Begin, std::size_t End) {
     ForEachWord(Piece, Size, [&](std::size_t Offset, std::size_t Length) {
       Places[Next[BucketOf(Piece + Offset, Length)]++] = {
           static_cast<std::uint32_t>(Begin + Offset), static_cast<std::uint32_t>(Length)};
+      return true;
     });
   }
 
@@ -292,10 +315,97 @@ std::vector<std::string_view> PieceViews(char* Text, std::size_t Begin, std::siz
   std::vector<std::string_view> Out;
   ForEachWord(Text + Begin, End - Begin, [&](std::size_t Offset, std::size_t Length) {
     Out.emplace_back(Text + Begin + Offset, Length);
+    return true;
   });
   std::sort(Out.begin(), Out.end());
   Out.erase(std::unique(Out.begin(), Out.end()), Out.end());
   return Out;
+}
+
+// How many leading bytes Word shares with Prev, at most the shorter length.
+// Both lie in a buffer that ends at TextEnd, Word after Prev, so where 16
+// bytes from Word are in it so are 16 from Prev; they are compared 16 at a
+// time, which costs no mispredicted loop exit for the few shared letters of
+// neighbours in a list.
+std::size_t CommonLength(std::string_view Prev, std::string_view Word, const char* TextEnd) {
+  const std::size_t Limit = std::min(Prev.size(), Word.size());
+  std::size_t n = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; n < Limit && TextEnd - (Word.data() + n) >= 16; n += 16) {
+      std::uint64_t A[2], B[2];
+      std::memcpy(A, Prev.data() + n, 16);
+      std::memcpy(B, Word.data() + n, 16);
+      if (const std::uint64_t Low = A[0] ^ B[0]; Low != 0)
+        return std::min(Limit, n + static_cast<std::size_t>(std::countr_zero(Low)) / 8);
+      if (const std::uint64_t High = A[1] ^ B[1]; High != 0)
+        return std::min(Limit, n + 8 + static_cast<std::size_t>(std::countr_zero(High)) / 8);
+    }
+  }
+  while (n < Limit && Prev[n] == Word[n]) ++n;
+  return std::min(n, Limit);
+}
+
+// How many bytes of Text[0, Size) are LF.
+std::size_t CountLineFeeds(const char* Text, std::size_t Size) {
+  std::size_t Count = 0, i = 0;
+#if defined(__SSE2__)
+  // Each byte lane counts its matches (a match compares as -1) for at most
+  // 255 rounds, then the lanes are summed.
+  const __m128i LineFeed = _mm_set1_epi8('\n');
+  while (Size - i >= 16) {
+    __m128i Lanes = _mm_setzero_si128();
+    for (int Round = 0; Round < 255 && Size - i >= 16; ++Round, i += 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Text + i));
+      Lanes = _mm_sub_epi8(Lanes, _mm_cmpeq_epi8(v, LineFeed));
+    }
+    const __m128i Sums = _mm_sad_epu8(Lanes, _mm_setzero_si128());
+    Count += static_cast<std::size_t>(_mm_cvtsi128_si32(Sums)) +
+             static_cast<std::size_t>(_mm_extract_epi16(Sums, 4));
+  }
+#endif
+  return Count + static_cast<std::size_t>(std::count(Text + i, Text + Size, '\n'));
+}
+
+// The words of a text under 4 GiB taken in the text's order, while each is
+// strictly after the one before.
+struct TInOrder {
+  std::vector<TPlace> Places;
+  std::vector<std::uint8_t> Shared;  // letters shared with the word before, at most 15
+  std::size_t Packed = 0;            // bytes of the words' entries
+  bool Whole = false;                // every word of the text is in Places
+  std::size_t Rest = 0;              // else where the first word out of order starts
+};
+
+TInOrder WordsInOrder(char* Text, std::size_t End, const char* TextEnd) {
+  TInOrder Run;
+  // Room for a word a line, which a list of one word a line fills exactly:
+  // the lists are made once, and room never written costs no memory, where
+  // growing them would copy them and take fresh memory every time.
+  const std::size_t Lines = CountLineFeeds(Text, End);
+  Run.Places.reserve(std::min(Lines, End / 2) + 1);
+  Run.Shared.reserve(Run.Places.capacity());
+  std::size_t Packed = 0;
+  std::string_view Prev;
+  Run.Whole = ForEachWord(Text, End, [&](std::size_t Offset, std::size_t Length) {
+    const std::string_view Word(Text + Offset, Length);
+    const std::size_t Same = CommonLength(Prev, Word, TextEnd);
+    const bool After =
+        Same < std::min(Prev.size(), Length)
+            ? static_cast<unsigned char>(Word[Same]) > static_cast<unsigned char>(Prev[Same])
+            : Length > Prev.size();
+    if (!After) {
+      Run.Rest = Offset;
+      return false;
+    }
+    const std::size_t n = std::min(Same, PackedFormat::MaxShared);
+    Run.Places.push_back({static_cast<std::uint32_t>(Offset), static_cast<std::uint32_t>(Length)});
+    Run.Shared.push_back(static_cast<std::uint8_t>(n));
+    Packed += 1 + Length - n;
+    Prev = Word;
+    return true;
+  });
+  Run.Packed = Packed;
+  return Run;
 }
 
 bool IsLetterByte(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -360,8 +470,25 @@ TDistinctWords DistinctWords(std::string& Bytes) {
       return std::string_view(Text + a.Offset, a.Length) <
              std::string_view(Text + b.Offset, b.Length);
     };
+    TInOrder Run = WordsInOrder(Text, End, Text + Bytes.size());
+    if (Run.Whole) {
+      Result.Places = std::move(Run.Places);
+      Result.Shared = std::move(Run.Shared);
+      Result.Packed = Run.Packed;
+      return Result;
+    }
     TRunMerger<TPlace, decltype(Less)> Merger(Less);
-    for (std::size_t Begin = 0, Cut; Begin < End; Begin = Cut) {
+    // Merging the words in order with the rest costs a pass over all the
+    // words and a second list of them: worth it for a long run, while a
+    // short one costs less to find again (lists that the case of their
+    // letters puts out of order break off after a few words).
+    std::size_t Begin = 0;
+    if (Run.Rest >= End / 4) {
+      Merger.Add(std::move(Run.Places));
+      Begin = Run.Rest;
+    }
+    Run = TInOrder();  // its lists are done with
+    for (std::size_t Cut; Begin < End; Begin = Cut) {
       Cut = PieceEnd(Text, Begin, End);
       Merger.Add(PieceWords(Text, Begin, Cut));
     }

@@ -2,7 +2,8 @@
 // Finding the words of a plain word list: every maximal run of letters,
 // lower-cased, sorted ascending by its bytes and each word once. This is the
 // bulk of loading a plain list, so it is done in a few linear passes instead
-// of sorting strings by comparison (see wordsort.cpp).
+// of sorting strings by comparison (see wordsort.cpp); a list that is sorted
+// already is taken as it stands, in one pass.
 #pragma once
 
 #include <cstddef>
@@ -56,11 +57,21 @@ class TDistinctWords {
     return Text ? std::string_view(Text + Places[i].Offset, Places[i].Length) : Views[i];
   }
 
+  // How many leading letters, at most 15, each word shares with the one
+  // before it, when the text gave its words in order and they were compared
+  // on the way; empty otherwise.
+  const std::vector<std::uint8_t>& SharedCounts() const { return Shared; }
+  // With SharedCounts: the bytes the words take packed, a head byte each
+  // and the letters not shared.
+  std::size_t PackedSize() const { return Packed; }
+
  private:
   friend TDistinctWords DistinctWords(std::string& Bytes);
   const char* Text = nullptr;           // set: the words are Places in it
   std::vector<TWordPlace> Places;       // for a text under 4 GiB
   std::vector<std::string_view> Views;  // for a larger one
+  std::vector<std::uint8_t> Shared;
+  std::size_t Packed = 0;
 };
 
 // Lower-cases A..Z in Bytes in place up to the first 0x1A byte (or the end)

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The plain reader's own pieces on arbitrary text: DistinctWords must find
 // exactly the sorted distinct lower-cased runs of letters before the first
-// 0x1A, lower-case that part of the text in place and leave the rest alone;
-// PackWords must give the entries PackEntry gives, word after word.
+// 0x1A, lower-case that part of the text in place and leave the rest alone,
+// and take the runs in their own order, with their shared counts, exactly
+// when they come strictly ascending; PackWords must give the entries
+// PackEntry gives, word after word, and the index BuildIndex would build.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,13 +30,43 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   for (std::size_t i = 0; i < Size; ++i)
     FUZZ_CHECK(Bytes[i] == (i < Cut ? reference::Lower(Original[i]) : Original[i]));
 
+  std::vector<std::string> Runs(1);  // in the text's order, lower-cased
+  for (std::size_t i = 0; i < Cut; ++i) {
+    if (Bytes[i] >= 'a' && Bytes[i] <= 'z')
+      Runs.back() += Bytes[i];
+    else if (!Runs.back().empty())
+      Runs.emplace_back();
+  }
+  if (Runs.back().empty()) Runs.pop_back();
+  const bool Ascending =
+      std::adjacent_find(Runs.begin(), Runs.end(), std::greater_equal<>()) == Runs.end();
+  FUZZ_CHECK((Found.SharedCounts().size() == Found.size()) == Ascending);
+  if (Ascending) {
+    std::size_t Packed = 0;
+    for (std::size_t i = 0; i < Words.size(); ++i) {
+      const std::string& Prev = i ? Words[i - 1] : std::string();
+      std::size_t n = 0;
+      while (n < 15 && n < Prev.size() && n < Words[i].size() && Prev[n] == Words[i][n]) ++n;
+      FUZZ_CHECK(Found.SharedCounts()[i] == n);
+      Packed += 1 + Words[i].size() - n;
+    }
+    FUZZ_CHECK(Found.PackedSize() == Packed);
+  }
+
   TEntryList Entries;
-  PackWords(Found, Bytes, Entries);
+  const TLetterIndex Index = PackWords(Found, Bytes, Entries);
   FUZZ_CHECK(Entries.size() == Words.size());
   std::string Prev;
   for (std::size_t i = 0; i < Words.size(); ++i) {
     FUZZ_CHECK(Entries[i] == PackEntry(Prev, Words[i], false, false, false));
     Prev = Words[i];
   }
+  TDic Indexed;
+  Indexed.Words.Assign(std::string(Entries.Bytes()));
+  Indexed.BuildIndex();
+  FUZZ_CHECK(Index.LetterStart == Indexed.LetterStart);
+  FUZZ_CHECK(Index.MaxWordLen == Indexed.MaxWordLen);
+  for (std::size_t i = 0; i <= Entries.size(); ++i)
+    FUZZ_CHECK(Entries.OffsetOf(i) == Indexed.Words.OffsetOf(i));
   return 0;
 }
