@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktopwindow.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QSlider>
 
@@ -10,7 +11,9 @@
 #include "minimumsize.h"
 
 void FitToDesktop(TForm1& Form) {
-  Form.setWindowIcon(HangmanIcon());
+  // The program gives the application its icon before any window exists;
+  // a window made without it (as in a test) gets its own.
+  if (QApplication::windowIcon().isNull()) Form.setWindowIcon(HangmanIcon());
 
   // Outside a dialog a button answers only Space unless it is auto-default;
   // in a plain window that changes nothing else.
