@@ -16,33 +16,6 @@
 
 namespace {
 
-struct TState {
-  bool Result, Flag40, Flag20, Flag10;
-  std::string Word, CurWord, PrevWord;
-  int Position;
-  char FirstLetter, LastLetter;
-  std::uint8_t MinLen, MaxLen;
-  std::array<std::uint8_t, 4> SavedRange;
-  bool operator==(const TState&) const = default;
-};
-
-TState StateOf(const TDic& Dic, bool Result, const std::string& Word, bool F40, bool F20,
-               bool F10) {
-  return {Result,
-          F40,
-          F20,
-          F10,
-          Word,
-          Dic.CurWord,
-          Dic.PrevWord,
-          Dic.Position,
-          Dic.FirstLetter,
-          Dic.LastLetter,
-          Dic.MinLen,
-          Dic.MaxLen,
-          Dic.SavedRange};
-}
-
 class TTwins {
  public:
   explicit TTwins(const TDic& Dic) : Fast(Dic), Plain(Dic) {}
@@ -56,14 +29,15 @@ class TTwins {
     bool a40 = true, a20 = false, a10 = true, b40 = true, b20 = false, b10 = true;
     const bool Ra = Fast.NextWord(A, a40, a20, a10);
     const bool Rb = plain::NextWord(Plain, B, b40, b20, b10);
-    FUZZ_CHECK(StateOf(Fast, Ra, A, a40, a20, a10) == StateOf(Plain, Rb, B, b40, b20, b10));
+    FUZZ_CHECK(CursorState(Fast, Ra, A, a40, a20, a10) == CursorState(Plain, Rb, B, b40, b20, b10));
     return Ra;
   }
   void Lookup(const std::string& Word) {
     bool a40 = false, a20 = true, a10 = false, b40 = false, b20 = true, b10 = false;
     const bool Ra = Fast.Lookup(Word, a40, a20, a10);
     const bool Rb = plain::Lookup(Plain, Word, b40, b20, b10);
-    FUZZ_CHECK(StateOf(Fast, Ra, "", a40, a20, a10) == StateOf(Plain, Rb, "", b40, b20, b10));
+    FUZZ_CHECK(CursorState(Fast, Ra, "", a40, a20, a10) ==
+               CursorState(Plain, Rb, "", b40, b20, b10));
   }
   TDic& Dic() { return Fast; }
 

@@ -20,37 +20,25 @@
 #include "plaincursor.h"
 #include "udict.h"
 
-namespace {
-
-struct TOutcome {
-  bool Result = false;
-  std::string Word;
-  bool Flag40 = true, Flag20 = false, Flag10 = true;  // what the caller held before
-  int Position = 0;
-  std::string CurWord, PrevWord;
-  std::array<int, 4> Range{};
-  std::array<std::uint8_t, 4> SavedRange{};
-  bool operator==(const TOutcome&) const = default;
-};
-
-void PrintTo(const TOutcome& O, std::ostream* Out) {
+// How a failed comparison shows a state (found by argument lookup, so beside
+// the type, outside the file's own namespace).
+void PrintTo(const TCursorState& O, std::ostream* Out) {
   *Out << "result " << O.Result << " word '" << O.Word << "' flags " << O.Flag40 << O.Flag20
        << O.Flag10 << " position " << O.Position << " cur '" << O.CurWord << "' prev '"
-       << O.PrevWord << "' range " << O.Range[0] << ' ' << O.Range[1] << ' ' << O.Range[2] << ' '
-       << O.Range[3];
+       << O.PrevWord << "' range " << O.FirstLetter << ' ' << int(O.MinLen) << ' ' << O.LastLetter
+       << ' ' << int(O.MaxLen);
 }
+
+namespace {
 
 using TCall = std::function<bool(TDic&, std::string&, bool&, bool&, bool&)>;
 
-TOutcome Run(TDic& Dic, const TCall& Call) {
-  TOutcome O;
-  O.Result = Call(Dic, O.Word, O.Flag40, O.Flag20, O.Flag10);
-  O.Position = Dic.Position;
-  O.CurWord = Dic.CurWord;
-  O.PrevWord = Dic.PrevWord;
-  O.Range = {Dic.FirstLetter, Dic.MinLen, Dic.LastLetter, Dic.MaxLen};
-  O.SavedRange = Dic.SavedRange;
-  return O;
+TCursorState Run(TDic& Dic, const TCall& Call) {
+  // The caller's flags start set otherwise than a call leaves them.
+  std::string Word;
+  bool Flag40 = true, Flag20 = false, Flag10 = true;
+  const bool Result = Call(Dic, Word, Flag40, Flag20, Flag10);
+  return CursorState(Dic, Result, Word, Flag40, Flag20, Flag10);
 }
 
 // The same call on a dictionary and its twin, the one fast, the other plain.
@@ -63,17 +51,17 @@ class TTwins {
     Plain.SetRange(First, MinLen, Last, MaxLen);
   }
   void ExpectSameNextWord(const std::string& Context) {
-    const TOutcome A = Run(Fast, [](TDic& D, std::string& W, bool& a, bool& b, bool& c) {
+    const TCursorState A = Run(Fast, [](TDic& D, std::string& W, bool& a, bool& b, bool& c) {
       return D.NextWord(W, a, b, c);
     });
-    const TOutcome B = Run(Plain, plain::NextWord);
+    const TCursorState B = Run(Plain, plain::NextWord);
     ASSERT_EQ(A, B) << "NextWord " << Context;
   }
   void ExpectSameLookup(const std::string& Word, const std::string& Context) {
-    const TOutcome A = Run(Fast, [&](TDic& D, std::string&, bool& a, bool& b, bool& c) {
+    const TCursorState A = Run(Fast, [&](TDic& D, std::string&, bool& a, bool& b, bool& c) {
       return D.Lookup(Word, a, b, c);
     });
-    const TOutcome B = Run(Plain, [&](TDic& D, std::string&, bool& a, bool& b, bool& c) {
+    const TCursorState B = Run(Plain, [&](TDic& D, std::string&, bool& a, bool& b, bool& c) {
       return plain::Lookup(D, Word, a, b, c);
     });
     ASSERT_EQ(A, B) << "Lookup '" << Word << "' " << Context;

@@ -6,10 +6,42 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "udict.h"
+
+// What one call leaves behind: its result, the caller's word and flags, and
+// the cursor (Position, CurWord, PrevWord, the range and the saved range).
+struct TCursorState {
+  bool Result = false;
+  std::string Word;
+  bool Flag40 = false, Flag20 = false, Flag10 = false;
+  int Position = 0;
+  std::string CurWord, PrevWord;
+  char FirstLetter = 0, LastLetter = 0;
+  std::uint8_t MinLen = 0, MaxLen = 0;
+  std::array<std::uint8_t, 4> SavedRange{};
+  bool operator==(const TCursorState&) const = default;
+};
+
+inline TCursorState CursorState(const TDic& Dic, bool Result, const std::string& Word, bool F40,
+                                bool F20, bool F10) {
+  return {Result,
+          Word,
+          F40,
+          F20,
+          F10,
+          Dic.Position,
+          Dic.CurWord,
+          Dic.PrevWord,
+          Dic.FirstLetter,
+          Dic.LastLetter,
+          Dic.MinLen,
+          Dic.MaxLen,
+          Dic.SavedRange};
+}
 
 namespace plain {
 
