@@ -23,6 +23,7 @@
 #include "fileio.h"
 #include "image.h"
 #include "messagebox.h"
+#include "outcometexts.h"
 #include "qtdicui.h"
 #include "speech.h"
 #include "udict.h"
@@ -101,8 +102,8 @@ void TForm1::LoadWords() {
 void TForm1::LevelbarChange() {
   const int Level = Levelbar->value();
   SetLevel(Level);
-  SetLabel(MaxLenLbl, QString("Max word size %1").arg(MaxWordSize));
-  SetLabel(MaxMovesLbl, QString("Max mistakes %1").arg(MaxMistakes));
+  SetLabel(MaxLenLbl, QString::fromStdString(MaxWordSizeText(MaxWordSize)));
+  SetLabel(MaxMovesLbl, QString::fromStdString(MaxMistakesText(MaxMistakes)));
   Announce(Levelbar,
            QString::fromStdString(SpeakLevel(Level, MaxWordSize, MaxMistakes, IsTricky())));
 }
@@ -156,18 +157,16 @@ void TForm1::ShowGuess(char Letter, const TGuessOutcome& Outcome) {
   }
 
   if (Outcome.Result == TGuessResult::WordComplete) {
-    SetLabel(DeadLbl, "Your lucky guesses have earned\nyou a reprieve (this time)", "Outcome");
+    SetLabel(DeadLbl, ReprieveText, "Outcome");
     EndGame();
   } else if (Outcome.Result == TGuessResult::FigureComplete) {
-    SetLabel(DeadLbl, "You're dead!", "Outcome");
+    SetLabel(DeadLbl, DeadText, "Outcome");
     EndGame();
   }
   // Spoken before the loss's message box takes the focus from the letter box.
   AnnounceGuess(Letter, Outcome.Result);
   if (Outcome.Result == TGuessResult::FigureComplete)
-    ShowMessage(
-        this,
-        QString("Oh, oh  Goodbye!\n(The word was %1)").arg(QString::fromStdString(SecretWord)));
+    ShowMessage(this, QString::fromStdString(GoodbyeText(SecretWord)));
 }
 
 void TForm1::ShowRevealed() {

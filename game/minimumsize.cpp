@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "form1.h"
+#include "outcometexts.h"
+#include "rules.h"
 
 namespace {
 
@@ -25,17 +27,17 @@ QSize LabelSize(const QLabel* Label, const QString& Text) {
 }
 
 // Every text each label of the window whose text changes can show: those
-// TForm1 sets as the level moves and as a game ends. (Its tests play games to
-// both ends in the smallest window, which keeps the two lists in step.)
+// TForm1 sets as the level moves and as a game ends.
 QList<QPair<const QLabel*, QStringList>> ChangingTexts(const TForm1& Form) {
-  QStringList WordSizes;
-  for (int Level = Form.Levelbar->minimum(); Level <= Form.Levelbar->maximum(); ++Level)
-    WordSizes << QString("Max word size %1").arg(Level);
-  QStringList Mistakes;
-  for (int Allowed : {8, 10, 12}) Mistakes << QString("Max mistakes %1").arg(Allowed);
+  QStringList WordSizes, Mistakes;
+  for (int Level = Form.Levelbar->minimum(); Level <= Form.Levelbar->maximum(); ++Level) {
+    const TLevelRules Row = LevelRules(Level);
+    WordSizes << QString::fromStdString(MaxWordSizeText(Row.MaxWordSize));
+    Mistakes << QString::fromStdString(MaxMistakesText(Row.MaxMistakes));
+  }
+  Mistakes.removeDuplicates();
   return {
-      {Form.DeadLbl,
-       {"Your lucky guesses have earned\nyou a reprieve (this time)", "You're dead!"}},
+      {Form.DeadLbl, {ReprieveText, DeadText}},
       {Form.MaxLenLbl, WordSizes},
       {Form.MaxMovesLbl, Mistakes},
   };

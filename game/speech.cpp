@@ -1,12 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "speech.h"
 
+#include "outcometexts.h"
+
 namespace {
 
-// The window's win and loss texts, as one line each for the ear.
-constexpr std::string_view WinText = "Your lucky guesses have earned you a reprieve (this time).";
-constexpr std::string_view DeadText = "You're dead!";
-constexpr std::string_view GoodbyeText = "Oh, oh Goodbye!";
+// A text of the window as one line for the ear: line breaks and runs of
+// blanks become one blank.
+std::string OneLine(std::string_view Text) {
+  std::string Line;
+  for (char c : Text) {
+    if (c == '\n') c = ' ';
+    if (c != ' ' || Line.empty() || Line.back() != ' ') Line += c;
+  }
+  return Line;
+}
 
 std::string Mistakes(int Count) {
   return std::to_string(Count) + (Count == 1 ? " mistake" : " mistakes");
@@ -41,10 +49,10 @@ std::string SpeakGuess(char Letter, TGuessResult Result, std::string_view Shown,
     case TGuessResult::Miss:
       return InTheWord(Letter, false) + ' ' + Mistakes(MistakesLeft) + " left.";
     case TGuessResult::WordComplete:
-      return InTheWord(Letter, true) + ' ' + SpokenWord(Shown) + ". " + std::string(WinText);
+      return InTheWord(Letter, true) + ' ' + SpokenWord(Shown) + ". " + OneLine(ReprieveText) + '.';
     case TGuessResult::FigureComplete:
-      return InTheWord(Letter, false) + ' ' + std::string(DeadText) + ' ' +
-             std::string(GoodbyeText) + " (The word was " + std::string(SecretWord) + ")";
+      return InTheWord(Letter, false) + ' ' + DeadText + ' ' +
+             OneLine(GoodbyeText(std::string(SecretWord)));
     case TGuessResult::GameOver:
       break;
   }
