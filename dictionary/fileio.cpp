@@ -101,10 +101,12 @@ std::string BaseNameOf(const std::string& FileName) {
   return Slash == std::string::npos ? FileName : FileName.substr(Slash + 1);
 }
 
-// The start of the temporary names beside Target: ".NAME." and six
-// characters. The name is cut short so that it fits where Target's fits.
+// The start of the temporary names beside Target: ".NAME.hangman-" and six
+// characters. The mark keeps a file of the user's such as ".NAME.backup" out
+// of the clean-up below; NAME is cut short so that the whole fits where
+// Target's fits.
 std::string TempPrefixFor(const std::string& Target) {
-  return "." + BaseNameOf(Target).substr(0, 200) + ".";
+  return "." + BaseNameOf(Target).substr(0, 200) + ".hangman-";
 }
 constexpr std::size_t TempSuffixSize = 6;
 

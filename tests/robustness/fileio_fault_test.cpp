@@ -387,22 +387,24 @@ class LeftTemporaryFile : public LoadedDic {};
 // locked one belongs to a save in progress, and other names are not ours.
 TEST_F(LeftTemporaryFile, IsRemovedByTheNextSaveUnlessASaveHoldsIt) {
   WriteBytes(Dir / "words.dic", "old\r\n");
-  WriteBytes(Dir / ".words.dic.Dead01", "left by a killed save");
-  WriteBytes(Dir / ".words.dic.Held01", "a save in progress");
-  WriteBytes(Dir / ".words.dic.notours", "seven letters: someone else's");
-  WriteBytes(Dir / ".other.dic.Dead02", "beside another file");
-  const int Held = ::open((Dir / ".words.dic.Held01").c_str(), O_RDONLY);
+  WriteBytes(Dir / ".words.dic.hangman-Dead01", "left by a killed save");
+  WriteBytes(Dir / ".words.dic.hangman-Held01", "a save in progress");
+  WriteBytes(Dir / ".words.dic.hangman-notours", "seven letters: someone else's");
+  WriteBytes(Dir / ".words.dic.backup", "six letters, but no mark: someone else's");
+  WriteBytes(Dir / ".other.dic.hangman-Dead02", "beside another file");
+  const int Held = ::open((Dir / ".words.dic.hangman-Held01").c_str(), O_RDONLY);
   ASSERT_GE(Held, 0);
   ASSERT_EQ(::flock(Held, LOCK_EX), 0);
 
   Dic.SaveDic(Dir / "words.dic");
   ::close(Held);
   auto After = Snapshot(Dir.Path());
-  EXPECT_EQ(After.count(".words.dic.Dead01"), 0u);
-  EXPECT_EQ(After.count(".words.dic.Held01"), 1u);
-  EXPECT_EQ(After.count(".words.dic.notours"), 1u);
-  EXPECT_EQ(After.count(".other.dic.Dead02"), 1u);
-  EXPECT_EQ(After.size(), 5u);
+  EXPECT_EQ(After.count(".words.dic.hangman-Dead01"), 0u);
+  EXPECT_EQ(After.count(".words.dic.hangman-Held01"), 1u);
+  EXPECT_EQ(After.count(".words.dic.hangman-notours"), 1u);
+  EXPECT_EQ(After.count(".words.dic.backup"), 1u);
+  EXPECT_EQ(After.count(".other.dic.hangman-Dead02"), 1u);
+  EXPECT_EQ(After.size(), 6u);
 }
 
 }  // namespace
