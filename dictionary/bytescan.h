@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Scanning packed entries and words eight bytes at a time: entries and words
-// are a few bytes long, so a byte-by-byte search pays a mispredicted loop
-// exit for nearly every one of them.
+// Scanning packed entries and words eight or 64 bytes at a time: entries and
+// words are a few bytes long, so a byte-by-byte search pays a mispredicted
+// loop exit for nearly every one of them. Every scan of a 64-byte block into
+// bit masks, of plain text and of packed files alike, is here.
 #pragma once
 
 #include <bit>
@@ -12,6 +13,8 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+
+#include "asciicase.h"
 
 namespace bytescan {
 
@@ -49,6 +52,80 @@ inline std::uint64_t HighMask(const char* p) {
     Mask |= std::uint64_t{static_cast<unsigned char>(p[i]) >= 0x80} << i;
   return Mask;
 #endif
+}
+
+// Lower-cases A..Z in the 64 bytes at p and returns their mask of 'a'..'z'.
+inline std::uint64_t LowerBlock(char* p) {
+#if defined(__SSE2__)
+  std::uint64_t Mask = 0;
+  for (int k = 0; k < 4; ++k) {
+    auto* Chunk = reinterpret_cast<__m128i*>(p + 16 * k);
+    __m128i v = _mm_loadu_si128(Chunk);
+    // Signed compares: bytes of 0x80 and above are negative, never letters.
+    const __m128i Upper = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('A' - 1)),
+                                        _mm_cmplt_epi8(v, _mm_set1_epi8('Z' + 1)));
+    v = _mm_or_si128(v, _mm_and_si128(Upper, _mm_set1_epi8(0x20)));
+    _mm_storeu_si128(Chunk, v);
+    const __m128i Lower = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('a' - 1)),
+                                        _mm_cmplt_epi8(v, _mm_set1_epi8('z' + 1)));
+    Mask |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(Lower))} << (16 * k);
+  }
+  return Mask;
+#else
+  std::uint64_t Mask = 0;
+  for (std::size_t i = 0; i < BlockBytes; ++i) {
+    p[i] = ToLowerAscii(p[i]);
+    Mask |= std::uint64_t{p[i] >= 'a' && p[i] <= 'z'} << i;
+  }
+  return Mask;
+#endif
+}
+
+// The same for the Size bytes at p, up to 64: bytes past them count as no
+// letters and are not touched.
+inline std::uint64_t LowerBytes(char* p, std::size_t Size) {
+  if (Size >= BlockBytes) return LowerBlock(p);
+  char Tail[BlockBytes] = {};  // zero bytes are no letters
+  std::memcpy(Tail, p, Size);
+  const std::uint64_t Mask = LowerBlock(Tail) & ((std::uint64_t{1} << Size) - 1);
+  std::memcpy(p, Tail, Size);
+  return Mask;
+}
+
+// One bit a byte of a 64-byte block, for each class of byte a packed
+// entry's line holds.
+struct TByteClasses {
+  std::uint64_t Heads = 0, Letters = 0, Crs = 0, Lfs = 0;
+};
+
+inline TByteClasses Classify(const char* p) {
+  TByteClasses C;
+#if defined(__SSE2__)
+  const __m128i BeforeA = _mm_set1_epi8('a' - 1);
+  const __m128i AfterZ = _mm_set1_epi8('z' + 1);
+  const __m128i Cr = _mm_set1_epi8('\r');
+  const __m128i Lf = _mm_set1_epi8('\n');
+  for (int k = 0; k < 4; ++k) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+    const auto Bits = [&](__m128i m) {
+      return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(m))} << (16 * k);
+    };
+    // Signed compares: head bytes are negative, so never letters.
+    C.Heads |= Bits(v);
+    C.Letters |= Bits(_mm_and_si128(_mm_cmpgt_epi8(v, BeforeA), _mm_cmplt_epi8(v, AfterZ)));
+    C.Crs |= Bits(_mm_cmpeq_epi8(v, Cr));
+    C.Lfs |= Bits(_mm_cmpeq_epi8(v, Lf));
+  }
+#else
+  for (std::size_t i = 0; i < BlockBytes; ++i) {
+    const char c = p[i];
+    C.Heads |= std::uint64_t{static_cast<unsigned char>(c) >= 0x80} << i;
+    C.Letters |= std::uint64_t{c >= 'a' && c <= 'z'} << i;
+    C.Crs |= std::uint64_t{c == '\r'} << i;
+    C.Lfs |= std::uint64_t{c == '\n'} << i;
+  }
+#endif
+  return C;
 }
 
 // The 64 bytes from p, or the bytes up to End followed by zeros, into Block.

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <iostream>
-#include <limits>
 
 #include "blocksearch.h"
 #include "bytescan.h"
@@ -101,16 +100,12 @@ void TDic::BuildIndex() {
     const int Shared = static_cast<unsigned char>(Entry[0]) & CountMask;
     // Counted in size_t: a word of 2^31 letters or more must not wrap.
     const std::size_t Length = static_cast<std::size_t>(Shared) + Entry.size() - 1;
-    if (Length > static_cast<std::size_t>(MaxWordLen))
-      MaxWordLen = static_cast<int>(std::min<std::size_t>(Length, std::numeric_limits<int>::max()));
+    MaxWordLen = std::max(MaxWordLen, IndexCount(Length));
     // Entries outside the letters (pushed by hand) leave the block as it is.
     if (Shared == 0 && Entry.size() > 1 && IsLetter(Entry[1])) Cur = Entry[1];
-    if (Cur > Last) {
-      for (char c = Last + 1; c <= Cur; ++c) LetterStart[c - 'a'] = i;
-      Last = Cur;
-    }
+    FillLetterSlots(LetterStart, Last, Cur, static_cast<std::size_t>(i));
   }
-  for (char c = Last + 1; c <= 'z' + 1; ++c) LetterStart[c - 'a'] = Count;
+  FillLetterSlots(LetterStart, Last, 'z' + 1, static_cast<std::size_t>(Count));
   IndexDirty = false;
 }
 

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "entrylist.h"
+#include "letterindex.h"
 
 enum class TAnswer { Yes, No, Cancel };
 
@@ -56,7 +57,8 @@ bool IsExpandedName(const std::string& FileName);
 // Line; Word is empty and Line emptied when no letter is left.
 void CutWord(std::string& Line, std::string& Word);
 
-class TDic {
+// The letter index (LetterStart, MaxWordLen) is the dictionary's own fields.
+class TDic : public TLetterIndex {
  public:
   TDic();
 
@@ -83,7 +85,6 @@ class TDic {
 
   TEntryList Words;                    // the packed entries, in word order
   std::vector<std::string> Selection;  // words gathered by SelectRange
-  std::array<int, 27> LetterStart{};   // slot c - 'a'; slot 26 is the end
   char FirstLetter = 'a';
   char LastLetter = 'z';
   std::uint8_t MinLen = 0;
@@ -92,7 +93,6 @@ class TDic {
   int Position = -1;                         // index in Words of the entry last unpacked
   std::string CurWord;
   std::string PrevWord;
-  int MaxWordLen = 0;
   bool IndexDirty = true;
   bool Modified = false;
   bool Loaded = false;
@@ -106,6 +106,7 @@ class TDic {
   bool LoadPacked(std::string_view Bytes, const std::string& Name);
   void LoadPlain(std::string& Bytes);
   void LeaveEmpty();
+  void TakeIndex(const TLetterIndex& Index);
   void RestartRange();
 
   // Where the iteration reads next: byte offset in Words of entry CursorIndex.
