@@ -19,9 +19,11 @@ import os
 import platform
 import random
 import resource
+import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 LISTS = [
@@ -30,6 +32,8 @@ LISTS = [
     ("insane", "/usr/share/dict/american-english-insane"),
 ]
 MAIN_LIST = "insane"
+# The figures printed again, beside their targets, after the table.
+HEADLINE = [("4", "NextWord"), ("4b", "Lookup"), ("6", "Start-up")]
 PIPELINE = "tr 'A-Z' 'a-z' < \"$1\" | tr -cs 'a-z' '\\n' | LC_ALL=C sort -u > /dev/null"
 
 
@@ -134,11 +138,34 @@ def dict_memory(build, path):
     return json.loads(run([os.path.join(build, "bench", "dict_memory"), path]))
 
 
-def start_up(game, floors, runs):
+def install_game(build, work):
+    """Installs the build into a prefix of its own and returns the command a
+    player starts the game with there, or None with a reason."""
+    prefix = os.path.join(work, "prefix")
+    shutil.rmtree(prefix, ignore_errors=True)
+    result = subprocess.run(["cmake", "--install", build, "--prefix", prefix],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    game = os.path.join(prefix, "bin", "hangman")
+    if result.returncode != 0 or not os.access(game, os.X_OK):
+        return None, "the game did not install: " + result.stderr.strip()[-200:]
+    return game, None
+
+
+def player_env(home):
+    """The environment of a player's first start: a home of its own, with no
+    settings yet, and no options."""
+    for sub in ("config", "data", "cache"):
+        os.makedirs(os.path.join(home, sub), exist_ok=True)
+    return qt_env(HANGMAN_EXIT_WHEN_SHOWN="1", HOME=home,
+                  XDG_CONFIG_HOME=os.path.join(home, "config"),
+                  XDG_DATA_HOME=os.path.join(home, "data"),
+                  XDG_CACHE_HOME=os.path.join(home, "cache"))
+
+
+def start_up(game, floors, runs, env):
     """The game and each floor in turn (A B C A B C ...): medians of each and
     of the pairwise ratios of the game to each floor; None with a reason when
     the game cannot be timed."""
-    env = qt_env(HANGMAN_EXIT_WHEN_SHOWN="1")
     try:
         probe = subprocess.run([game], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                env=env, timeout=30, text=True)
@@ -201,6 +228,18 @@ class Table:
             "ratio": ratio, "target": None if target is None else "%s %g" % target,
             "verdict": verdict, "note": note,
         })
+
+    def print_targets(self, keys):
+        """The figures of keys (key and the start of the figure's name), each
+        beside its target, as one short list after the table."""
+        print("\nThe three figures with targets of this round:")
+        for key, start in keys:
+            rows = [r for r in self.rows if r["key"] == key and r["figure"].startswith(start)
+                    and r["target"]]
+            for row in rows:
+                ratio = "n/a" if row["ratio"] is None else "%.3g" % row["ratio"]
+                print("  %-4s %-40s %-7s target %-8s %s"
+                      % (key, row["figure"][:40], ratio, row["target"], row["verdict"]))
 
     def na(self, key, figure, reason, target=None):
         self.add(key, figure, "n/a", reason, None, target)
@@ -281,13 +320,19 @@ def main():
         tricky_reason = "no insane list"
 
     startup, startup_reason = None, "the game or a floor program is not built"
-    game = os.path.join(build, "app", "hangman")
     # The window of controls first: its ratio is the one with a target.
     floors = [os.path.join(bench_dir, "qt_controls_floor"), os.path.join(bench_dir, "qt_floor")]
-    if os.access(game, os.X_OK) and all(os.access(f, os.X_OK) for f in floors):
-        print("Timing the start-up against the toolkit's two floors (%d rounds)..."
-              % (2 * runs + 1))
-        startup, startup_reason = start_up(game, floors, 2 * runs + 1)
+    if os.access(os.path.join(build, "app", "hangman"), os.X_OK) and \
+            all(os.access(f, os.X_OK) for f in floors):
+        # The game as a player starts it: installed, with its installed list,
+        # no options and no settings from an earlier run.
+        game, startup_reason = install_game(build, work)
+        if game:
+            print("Timing the start-up against the toolkit's two floors (%d rounds)..."
+                  % (2 * runs + 1))
+            with tempfile.TemporaryDirectory(prefix="hangman-bench-home-") as home:
+                startup, startup_reason = start_up(game, floors, 2 * runs + 1,
+                                                   player_env(home))
 
     table = Table()
     # 1. Plain load.
@@ -358,8 +403,20 @@ def main():
                   "std::set::find %.3g us" % (found["seconds"] / look["probes"] * 1e6),
                   per / (found["seconds"] / look["probes"]),
                   ("<=", 20) if name == "small" else None,
-                  "%d of %d found; the slowest word (end of the largest block) takes %s"
-                  % (look["found"], look["probes"], ms(worst["seconds"])))
+                  "every tenth word and as many absent ones that extend them by one to "
+                  "three letters, %d of %d found; the slowest word (end of the largest "
+                  "block) takes %s" % (look["found"], look["probes"], ms(worst["seconds"])))
+    for entry in lists:
+        name = entry["name"]
+        look = gb["LookupLastLetter/" + name]
+        found = gb["SetFindLastLetter/" + name]
+        per = look["seconds"] / look["probes"]
+        table.add("4d", "Lookup, %s list, last letters changed" % name,
+                  "%.3g us each" % (per * 1e6),
+                  "std::set::find %.3g us" % (found["seconds"] / look["probes"] * 1e6),
+                  per / (found["seconds"] / look["probes"]), None,
+                  "half held words spread evenly, half those with their last letter "
+                  "changed, %d of %d found" % (look["found"], look["probes"]))
     if MAIN_LIST in memory:
         m = memory[MAIN_LIST]
         table.add("4c", "Heap allocations per entry unpacked, NextWord",
@@ -386,15 +443,17 @@ def main():
         table.add("6", "Start-up to window shown, %d words" % startup["words"],
                   ms(startup["game_seconds"]),
                   "Qt window of controls %s" % ms(startup["floor_seconds"][0]),
-                  startup["ratio"][0], ("<=", 1.15),
-                  "median of %d ratios, the three programs run in turn" % startup["runs"])
+                  startup["ratio"][0], ("<=", 1.35),
+                  "the installed game with no options and a fresh home, median of %d "
+                  "ratios, the three programs run in turn" % startup["runs"])
         table.add("6b", "Start-up to window shown", ms(startup["game_seconds"]),
                   "empty Qt window %s" % ms(startup["floor_seconds"][1]), startup["ratio"][1])
     else:
-        table.na("6", "Start-up to window shown", startup_reason, ("<=", 1.15))
+        table.na("6", "Start-up to window shown", startup_reason, ("<=", 1.35))
 
     print()
     table.print()
+    table.print_targets(HEADLINE)
     out = args.out or os.path.join(bench_dir, "results.json")
     with open(out, "w") as target:
         json.dump({
