@@ -5,6 +5,7 @@
 // bit masks, of plain text and of packed files alike, is here.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -127,6 +128,34 @@ inline TByteClasses Classify(const char* p) {
 #endif
   return C;
 }
+
+// Bit i is set when p[i] is 0x80 or above, for the 16 bytes from p.
+inline unsigned HeadMask16(const char* p) {
+#if defined(__SSE2__)
+  return static_cast<unsigned>(
+      _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))));
+#else
+  unsigned Mask = 0;
+  for (unsigned i = 0; i < 16; ++i) Mask |= unsigned{static_cast<unsigned char>(p[i]) >= 0x80} << i;
+  return Mask;
+#endif
+}
+
+#if defined(__SSE2__)
+// Byte i of row n is 0xFF when i < n.
+inline constexpr auto PrefixMasks = [] {
+  std::array<std::array<unsigned char, 16>, 17> Masks{};
+  for (std::size_t n = 0; n <= 16; ++n)
+    for (std::size_t i = 0; i < n; ++i) Masks[n][i] = 0xFF;
+  return Masks;
+}();
+
+// All ones in the first n bytes, n up to 16: a blend of the first n bytes
+// of one vector with the rest of another.
+inline __m128i PrefixMask(std::size_t n) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(PrefixMasks[n].data()));
+}
+#endif
 
 // The 64 bytes from p, or the bytes up to End followed by zeros, into Block.
 inline const char* FullBlock(const char* p, const char* End, char (&Block)[BlockBytes]) {

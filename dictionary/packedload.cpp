@@ -153,17 +153,7 @@ bool TakeExactly(TWalk& W, const char* Stop, const char* End, TPackedIndex& Inde
 }
 
 #if defined(__SSE2__)
-// Byte i of row n is 0xFF when i < n.
-constexpr auto PrefixMasks = [] {
-  std::array<std::array<unsigned char, Wide>, Wide + 1> Masks{};
-  for (std::size_t n = 0; n <= Wide; ++n)
-    for (std::size_t i = 0; i < n; ++i) Masks[n][i] = 0xFF;
-  return Masks;
-}();
-
-__m128i PrefixMask(std::size_t n) {
-  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(PrefixMasks[n].data()));
-}
+using bytescan::PrefixMask;
 
 // The same as TakeExactly with 16-byte moves: the previous word's first 16
 // letters stay in a register, the new word's are its kept letters blended

@@ -108,6 +108,9 @@ class TDic : public TLetterIndex {
   void LeaveEmpty();
   void TakeIndex(const TLetterIndex& Index);
   void RestartRange();
+  enum class TStep { Given, Skipped, Past };
+  TStep Judge(std::size_t Len, char First) const;
+  [[gnu::noinline]] TStep StepAnyWord(std::string& Word, const char* Entry, std::size_t Kept);
 
   // Where the iteration reads next: byte offset in Words of entry CursorIndex.
   std::size_t Cursor = 0;
