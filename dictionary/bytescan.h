@@ -129,6 +129,33 @@ inline TByteClasses Classify(const char* p) {
   return C;
 }
 
+// For the 64 bytes from p: in Heads the bit of each byte of 0x80 or above,
+// in Low those of them whose shared count (the low four bits) is at most
+// MaxCount.
+inline void CountMasks(const char* p, unsigned MaxCount, std::uint64_t& Heads, std::uint64_t& Low) {
+  Heads = Low = 0;
+#if defined(__SSE2__)
+  // Masked to 0x8F a head byte reads, signed, -128 plus its count; any
+  // other byte reads 0 to 15.
+  const __m128i Keep = _mm_set1_epi8(static_cast<char>(0x8F));
+  const __m128i Above = _mm_set1_epi8(static_cast<char>(-128 + static_cast<int>(MaxCount) + 1));
+  for (int k = 0; k < 4; ++k) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+    const auto Bits = [k](__m128i m) {
+      return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(m))} << (16 * k);
+    };
+    Heads |= Bits(v);
+    Low |= Bits(_mm_cmplt_epi8(_mm_and_si128(v, Keep), Above));
+  }
+#else
+  for (std::size_t i = 0; i < BlockBytes; ++i) {
+    const auto c = static_cast<unsigned char>(p[i]);
+    Heads |= std::uint64_t{c >= 0x80} << i;
+    Low |= std::uint64_t{c >= 0x80 && (c & 0x0F) <= MaxCount} << i;
+  }
+#endif
+}
+
 // Bit i is set when p[i] is 0x80 or above, for the 16 bytes from p.
 inline unsigned HeadMask16(const char* p) {
 #if defined(__SSE2__)

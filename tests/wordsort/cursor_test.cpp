@@ -167,6 +167,8 @@ class CursorTest : public testing::TestWithParam<TDicCase> {
       if (W.empty() || Random() % 3) continue;
       Out.push_back(W);
       Out.push_back(W + "a");
+      // A word it does not hold that extends it: the search passes W.
+      Out.push_back(W + RandomWord(Random, 3, "aqxz"));
       Out.push_back(W.substr(0, W.size() - 1));
       std::string Changed = W;
       Changed.back() = static_cast<char>(Changed.back() == 'z' ? 'a' : Changed.back() + 1);
