@@ -63,22 +63,33 @@ bool HasRoom(const std::string& S) { return S.capacity() >= WordRoom; }
 // letters and the tail at Tail, Len letters. The WordRoom bytes from
 // Tail - Kept lie in the entries.
 inline void StepShortWord(std::string& Cur, std::string& Prev, std::string* Word, const char* Tail,
-                          std::size_t Kept, std::size_t Len) {
+                          std::size_t Kept, std::size_t Len, char* Spelling) {
   // The caller has seen to the room: no string grows here.
   if (!HasRoom(Cur) || !HasRoom(Prev) || (Word && !HasRoom(*Word))) __builtin_unreachable();
   const std::size_t OldLen = Cur.size();
   Cur.resize_and_overwrite(WordRoom, [&](char* Bytes, std::size_t) {
 #if defined(__SSE2__)
-    // The new word is made in registers and every string written whole, so
-    // that the next step's loads of Cur find the stores they read in full:
-    // a load across a narrower store just made waits for it to reach memory.
+    // The new word is made in registers and written whole. A load across a
+    // narrower store just made waits for that store to reach memory, and
+    // every string's length is followed by a zero byte written alone; so
+    // the word is read from Spelling, its copy written only whole. Cur is
+    // read too, only to check the copy, which holds the word unless
+    // someone set CurWord apart from the cursor.
     const auto Load = [](const char* p) {
       return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     };
     const auto Store = [](char* p, __m128i v) {
       _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
     };
-    const __m128i OldLow = Load(Bytes), OldHigh = Load(Bytes + Wide);
+    __m128i OldLow = Load(Spelling), OldHigh = Load(Spelling + Wide);
+    const __m128i CurLow = Load(Bytes), CurHigh = Load(Bytes + Wide);
+    const auto Same = static_cast<std::uint32_t>(
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(OldLow, CurLow))) |
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(OldHigh, CurHigh))) << 16);
+    if (~Same & static_cast<std::uint32_t>((std::uint64_t{1} << OldLen) - 1)) [[unlikely]] {
+      OldLow = CurLow;
+      OldHigh = CurHigh;
+    }
     const __m128i Keep = bytescan::PrefixMask(Kept);
     const __m128i NewLow =
         _mm_or_si128(_mm_and_si128(Keep, OldLow), _mm_andnot_si128(Keep, Load(Tail - Kept)));
@@ -90,6 +101,8 @@ inline void StepShortWord(std::string& Cur, std::string& Prev, std::string* Word
     });
     Store(Bytes, NewLow);
     Store(Bytes + Wide, NewHigh);
+    Store(Spelling, NewLow);
+    Store(Spelling + Wide, NewHigh);
     if (Word)
       Word->resize_and_overwrite(WordRoom, [&](char* To, std::size_t) {
         Store(To, NewLow);
@@ -237,8 +250,8 @@ bool TDic::NextWord(std::string& Word, bool& Flag40, bool& Flag20, bool& Flag10)
       Cursor += 1 + TailLength;
       const std::size_t Len = Kept + TailLength;
       Step = Judge(Len, Kept > 0 ? CurWord[0] : Entry[1]);
-      StepShortWord(CurWord, PrevWord, Step == TStep::Given ? &Word : nullptr, Entry + 1, Kept,
-                    Len);
+      StepShortWord(CurWord, PrevWord, Step == TStep::Given ? &Word : nullptr, Entry + 1, Kept, Len,
+                    Spelling.data());
     } else {
       Step = StepAnyWord(Word, Entry, Kept);
     }

@@ -115,6 +115,9 @@ class TDic : public TLetterIndex {
   // Where the iteration reads next: byte offset in Words of entry CursorIndex.
   std::size_t Cursor = 0;
   int CursorIndex = 0;
+  // The first 32 bytes of CurWord as NextWord last wrote them, read back
+  // in place of CurWord's own (see StepShortWord in udict.cpp).
+  alignas(16) std::array<char, 32> Spelling{};
 };
 
 extern TDic MainDic;
