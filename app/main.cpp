@@ -1,18 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program: the application, then its windows in the start-up order
-// (startup.h: the main window, which loads the words, then the hidden
-// secret-word dialog, dictionary form and letter-placement dialog), then the
-// event loop.
+// The program: the command line, the application, then its windows in the
+// start-up order (startup.h: the main window, which loads the words, then the
+// hidden secret-word dialog, dictionary form and letter-placement dialog),
+// then the event loop.
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 
 #include "appicon.h"
+#include "commandline.h"
+#include "display.h"
 #include "quitwhenpainted.h"
 #include "startup.h"
 #include "udict.h"
 
 int main(int argc, char* argv[]) {
-  QApplication App(argc, argv);
+  // Read before the application is made: --help and a mistyped option need
+  // no display.
+  const TCommandLine Line = ParseCommandLine(argc, argv);
+  if (Line.Action == TCommandLine::TAction::Exit) {
+    std::fputs(Line.Output.c_str(), stdout);
+    std::fputs(Line.Error.c_str(), stderr);
+    return Line.ExitCode;
+  }
+  if (const std::string Reason = NoDisplayReason(Line.Platform, std::getenv); !Reason.empty()) {
+    std::fprintf(stderr, "%s: cannot open a window: %s\n", Line.Program.c_str(), Reason.c_str());
+    return NoDisplayExitCode;
+  }
+  const std::unique_ptr<QApplication> App = MakeApplication(argc, argv);
   // The name message boxes carry as their title. A display name set apart
   // from it would be appended to every window's title, captions included.
   QApplication::setApplicationName("Hangman");
