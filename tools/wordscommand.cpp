@@ -52,11 +52,10 @@ int MakeWords(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   }
   const TRulesResult Result = TWordRules::Game().Apply(Entries);
 
-  Out << "Words of " << ShortestGameWord << " to " << LongestGameWord << " letters a-z in "
-      << Named << ": " << DescribeLengths(Result.Words) << '\n';
+  Out << "Words of " << ShortestGameWord << " to " << LongestGameWord << " letters a-z in " << Named
+      << ": " << DescribeLengths(Result.Words) << '\n';
   LogDrops(Out, NotAWordRule, Result.NotWords, Line.Verbose);
-  for (const TRuleDrops& Drops : Result.Drops)
-    LogDrops(Out, Drops.Rule, Drops.Words, Line.Verbose);
+  for (const TRuleDrops& Drops : Result.Drops) LogDrops(Out, Drops.Rule, Drops.Words, Line.Verbose);
   if (Result.Kept.empty()) {
     Err << "hangman-dict: " << Named << " holds no word of " << ShortestGameWord << " to "
         << LongestGameWord << " letters a-z that the rules keep\n";
