@@ -8,11 +8,14 @@
 #include <cstdlib>
 
 #include "appicon.h"
+#include "choosewords.h"
 #include "commandline.h"
 #include "display.h"
+#include "fileio.h"
 #include "quitwhenpainted.h"
 #include "startup.h"
 #include "udict.h"
+#include "wordchoice.h"
 
 int main(int argc, char* argv[]) {
   // Read before the application is made: --help and a mistyped option need
@@ -34,7 +37,11 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName("hangman");
   QApplication::setWindowIcon(HangmanIcon());
 
-  TWindows Windows;
+  // --words, else the player's own list, else the game's; with
+  // --choose-words that is what Cancel in the dialog leaves.
+  const std::string WordsFile = StartUpWordsFile(Line, std::getenv, ExecutableFolder());
+  TWindows Windows(Line.ChooseWords ? std::nullopt : std::optional<std::string>(WordsFile));
+  if (Line.ChooseWords) ChooseStartUpWords(*Windows.MainForm, WordsFile);
 
   // With HANGMAN_EXIT_WHEN_SHOWN set, the start-up benchmark's stopwatch:
   // quits once the main window has been painted, saying how many words were
