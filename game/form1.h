@@ -88,6 +88,7 @@ class TForm1 : public QWidget, public TGameRules {
   void BuildInstructions();
   void BuildPlayerPanel();
   void BuildCreditLine();
+  void FitToDesktop();
   void PlaceStaticText1();
   void ShowGuess(char Letter, const TGuessOutcome& Outcome);
   void ShowRevealed();
