@@ -34,7 +34,8 @@ class TForm1 : public QWidget, public TGameRules {
   explicit TForm1(QWidget* parent = nullptr);
   // The same with the words of WordsFile instead; with none, no list is
   // loaded now and the start-up loads one later with LoadWords.
-  explicit TForm1(const std::optional<std::string>& WordsFile, QWidget* parent = nullptr);
+  // (No default parent here, so that TForm1(nullptr) stays the one above.)
+  TForm1(const std::optional<std::string>& WordsFile, QWidget* parent);
   ~TForm1() override;
 
   // Loads FileName into MainDic as the start-up does, its messages and
