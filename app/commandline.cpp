@@ -39,8 +39,13 @@ const char* const QtValueOptions[] = {
     "stylesheet",
     "session",
     "name",
+    "visual",
+    "ncols",
+    "im",
+    "inputstyle",
+    "qmljsdebugger",
 };
-const char* const QtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+const char* const QtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "cmap"};
 
 TCommandLine UsageError(const std::string& Program, const QString& What) {
   TCommandLine Result;
@@ -113,6 +118,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
   }
   Result.ChooseWords = Parser.isSet(ChooseWords);
   if (Parser.isSet("platform")) Result.Platform = ToBytes(Parser.values("platform").constLast());
+  if (Parser.isSet("display")) Result.Display = ToBytes(Parser.values("display").constLast());
   return Result;
 }
 

@@ -22,8 +22,10 @@ struct TCommandLine {
   bool HasWordsFile = false;
   std::string WordsFile;     // --words FILE: read in place of the usual list
   bool ChooseWords = false;  // --choose-words: the open-file dialog before the window
-  // Qt's own -platform, when given: it decides which display is looked for.
+  // Qt's own -platform and -display, when given: they decide which display
+  // is looked for.
   std::string Platform;
+  std::string Display;
 };
 
 // The exit status of a command line that cannot be understood.
