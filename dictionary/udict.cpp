@@ -63,7 +63,7 @@ bool HasRoom(const std::string& S) { return S.capacity() >= WordRoom; }
 // letters and the tail at Tail, Len letters. The WordRoom bytes from
 // Tail - Kept lie in the entries.
 inline void StepShortWord(std::string& Cur, std::string& Prev, std::string* Word, const char* Tail,
-                          std::size_t Kept, std::size_t Len, char* Spelling) {
+                          std::size_t Kept, std::size_t Len, TSpelling& Spelling) {
   // The caller has seen to the room: no string grows here.
   if (!HasRoom(Cur) || !HasRoom(Prev) || (Word && !HasRoom(*Word))) __builtin_unreachable();
   const std::size_t OldLen = Cur.size();
@@ -72,24 +72,17 @@ inline void StepShortWord(std::string& Cur, std::string& Prev, std::string* Word
     // The new word is made in registers and written whole. A load across a
     // narrower store just made waits for that store to reach memory, and
     // every string's length is followed by a zero byte written alone; so
-    // the word is read from Spelling, its copy written only whole. Cur is
-    // read too, only to check the copy, which holds the word unless
-    // someone set CurWord apart from the cursor.
+    // the word is read from Spelling, its copy written only whole, while
+    // that copy is of these bytes of Cur at this length.
     const auto Load = [](const char* p) {
       return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     };
     const auto Store = [](char* p, __m128i v) {
       _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
     };
-    __m128i OldLow = Load(Spelling), OldHigh = Load(Spelling + Wide);
-    const __m128i CurLow = Load(Bytes), CurHigh = Load(Bytes + Wide);
-    const auto Same = static_cast<std::uint32_t>(
-        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(OldLow, CurLow))) |
-        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(OldHigh, CurHigh))) << 16);
-    if (~Same & static_cast<std::uint32_t>((std::uint64_t{1} << OldLen) - 1)) [[unlikely]] {
-      OldLow = CurLow;
-      OldHigh = CurHigh;
-    }
+    const char* const From =
+        Spelling.Of == Bytes && Spelling.Size == OldLen ? Spelling.Bytes : Bytes;
+    const __m128i OldLow = Load(From), OldHigh = Load(From + Wide);
     const __m128i Keep = bytescan::PrefixMask(Kept);
     const __m128i NewLow =
         _mm_or_si128(_mm_and_si128(Keep, OldLow), _mm_andnot_si128(Keep, Load(Tail - Kept)));
@@ -101,8 +94,10 @@ inline void StepShortWord(std::string& Cur, std::string& Prev, std::string* Word
     });
     Store(Bytes, NewLow);
     Store(Bytes + Wide, NewHigh);
-    Store(Spelling, NewLow);
-    Store(Spelling + Wide, NewHigh);
+    Store(Spelling.Bytes, NewLow);
+    Store(Spelling.Bytes + Wide, NewHigh);
+    Spelling.Of = Bytes;
+    Spelling.Size = Len;
     if (Word)
       Word->resize_and_overwrite(WordRoom, [&](char* To, std::size_t) {
         Store(To, NewLow);
@@ -200,6 +195,7 @@ void TDic::SetRange(char FirstLetter_, std::uint8_t MinLen_, char LastLetter_,
   Position = LetterStart[FirstLetter - 'a'] - 1;
   Cursor = Words.OffsetOf(static_cast<std::size_t>(Position + 1));
   CursorIndex = Position + 1;
+  Spelling.Of = nullptr;
   CurWord.clear();
   PrevWord.clear();
 }
@@ -226,6 +222,7 @@ bool TDic::NextWord(std::string& Word, bool& Flag40, bool& Flag20, bool& Flag10)
     if (static_cast<unsigned>(Position) >= static_cast<unsigned>(Limit)) [[unlikely]] {
       std::swap(PrevWord, CurWord);
       CurWord.clear();
+      Spelling.Of = nullptr;
       return false;
     }
     if (CursorIndex != Position) [[unlikely]]
@@ -251,7 +248,7 @@ bool TDic::NextWord(std::string& Word, bool& Flag40, bool& Flag20, bool& Flag10)
       const std::size_t Len = Kept + TailLength;
       Step = Judge(Len, Kept > 0 ? CurWord[0] : Entry[1]);
       StepShortWord(CurWord, PrevWord, Step == TStep::Given ? &Word : nullptr, Entry + 1, Kept, Len,
-                    Spelling.data());
+                    Spelling);
     } else {
       Step = StepAnyWord(Word, Entry, Kept);
     }
@@ -275,6 +272,7 @@ TDic::TStep TDic::StepAnyWord(std::string& Word, const char* Entry, std::size_t 
   const char* const EntryEnd = FindHeadByte(Entry + 1, Bytes.data() + Bytes.size());
   Cursor = static_cast<std::size_t>(EntryEnd - Bytes.data());
   PrevWord = CurWord;
+  Spelling.Of = nullptr;
   CurWord.replace(Kept, std::string::npos, Entry + 1,
                   static_cast<std::size_t>(EntryEnd - Entry - 1));
   const TStep Step = Judge(CurWord.size(), CurWord.empty() ? 0 : CurWord[0]);
@@ -323,6 +321,7 @@ bool TDic::Lookup(const std::string& Word, bool& Flag40, bool& Flag20, bool& Fla
   const auto First = static_cast<std::size_t>(Position + 1);
   const auto Stop = static_cast<std::size_t>(
       std::min<int>(LetterStart[LastLetter - 'a' + 1], static_cast<int>(Words.size())));
+  Spelling.Of = nullptr;
   const TSearchEnd End =
       SearchBlock(Words, First, Stop, {W, MinLen, MaxLen, LastLetter}, CurWord, PrevWord);
   Position = static_cast<int>(End.Position);

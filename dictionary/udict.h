@@ -57,6 +57,16 @@ bool IsExpandedName(const std::string& FileName);
 // Line; Word is empty and Line emptied when no letter is left.
 void CutWord(std::string& Line, std::string& Word);
 
+// The first 32 bytes of the cursor's CurWord as NextWord last wrote them,
+// read back in place of CurWord's own while CurWord's bytes are at Of and
+// Size long (see StepShortWord in udict.cpp). Whatever else of the
+// dictionary writes CurWord sets Of to null.
+struct TSpelling {
+  alignas(16) char Bytes[32] = {};
+  const char* Of = nullptr;
+  std::size_t Size = 0;
+};
+
 // The letter index (LetterStart, MaxWordLen) is the dictionary's own fields.
 class TDic : public TLetterIndex {
  public:
@@ -115,9 +125,7 @@ class TDic : public TLetterIndex {
   // Where the iteration reads next: byte offset in Words of entry CursorIndex.
   std::size_t Cursor = 0;
   int CursorIndex = 0;
-  // The first 32 bytes of CurWord as NextWord last wrote them, read back
-  // in place of CurWord's own (see StepShortWord in udict.cpp).
-  alignas(16) std::array<char, 32> Spelling{};
+  TSpelling Spelling;
 };
 
 extern TDic MainDic;
