@@ -193,6 +193,19 @@ TEST_P(CursorTest, NextWordWalksAsTheStepByStepWalk) {
   }
 }
 
+// After a look-up that leaves CurWord as long as the word before it, in
+// the same storage, NextWord must go on from the looked-up word.
+TEST(CursorAfterLookup, GoesOnFromTheWordTheLookupLeft) {
+  std::mt19937 Random(3);
+  TTwins Twins(SortedDic({"bat", "cat", "dog", "dot", "dub"}, Random));
+  Twins.SetRange('a', 0, 'z', 255);
+  Twins.ExpectSameNextWord("first");
+  Twins.ExpectSameNextWord("second");
+  Twins.ExpectSameLookup("dog", "look-up");
+  Twins.ExpectSameNextWord("after the look-up");
+  Twins.ExpectSameNextWord("one more");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Lists, CursorTest,
     testing::Values(TDicCase{"ShortWords", ShortWords}, TDicCase{"LongPrefixes", LongPrefixes},
