@@ -19,7 +19,6 @@
 #include "accessibility.h"
 #include "beep.h"
 #include "colours.h"
-#include "desktopwindow.h"
 #include "fileio.h"
 #include "image.h"
 #include "messagebox.h"
@@ -62,7 +61,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   connect(Levelbar, &QSlider::valueChanged, this, [this] { LevelbarChange(); });
   connect(NewGameBtn, &QPushButton::clicked, this, [this] { NewGameBtnClick(); });
   FormCreate();
-  FitToDesktop(*this);
+  FitToDesktop();
 }
 
 TForm1::~TForm1() = default;
@@ -237,8 +236,8 @@ void TForm1::Edit1KeyPress(char32_t& Key) {
 }
 
 void TForm1::AnnounceGuess(char Letter, TGuessResult Result) {
-  Announce(Edit1, QString::fromStdString(SpeakGuess(Letter, Result, WordLbl->text().toStdString(),
-                                                    MistakesLeft, SecretWord)));
+  Announce(Edit1,
+           QString::fromStdString(SpeakGuess(Letter, Result, Revealed, MistakesLeft, SecretWord)));
 }
 
 void TForm1::StaticText1Click() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(AboutUrl))); }
