@@ -16,6 +16,7 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "guessstrategy.h"
@@ -163,9 +164,10 @@ int main(int argc, char** argv) {
     std::cerr << "bench_guess: cannot load " << WordsFile << '\n';
     return 2;
   }
-  for (auto [Name, Function] :
-       {std::pair{"FirstGuess", FirstGuess}, std::pair{"CountOnly", CountOnly},
-        std::pair{"WalkLength", WalkLength}})
+  using TBench = void (*)(benchmark::State&, TDic*);
+  const std::pair<const char*, TBench> Benches[] = {
+      {"FirstGuess", FirstGuess}, {"CountOnly", CountOnly}, {"WalkLength", WalkLength}};
+  for (const auto& [Name, Function] : Benches)
     benchmark::RegisterBenchmark(Name, Function, &Dic)
         ->Arg(3)
         ->Arg(10)
