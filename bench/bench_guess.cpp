@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The computer's guessing: how long its first guess takes (gathering the
-// words of a length and counting their letters, the most costly guess of a
-// game) on a large list at lengths 3 and 10, against the least such a guess
-// must do, one walk over the words of that length; and, with --rates, how
+// The computer's guessing: how long its first guess takes on a large list at
+// lengths 3 and 10, the most costly of a game: the letters of every word of
+// that length counted (CountOnly), the next guess after a miss
+// (AnswerAndGuess), and with the words gathered first, as a game's start
+// does (FirstGuess), against the least a gathering must do, one walk over
+// the words of that length (WalkLength); and, with --rates, how
 // often it wins when it guesses every word of a list, against always
 // guessing the letter that occurs most often among the candidates, ties in
 // alphabetical order.
@@ -46,6 +48,27 @@ void CountOnly(benchmark::State& State, TDic* Dic) {
   Strategy.NewGame(*Dic, Length);
   for (auto _ : State) benchmark::DoNotOptimize(Strategy.NextGuess());
   State.counters["candidates"] = static_cast<double>(Strategy.Candidates().size());
+}
+
+// The second guess: the first answered as a miss (the most words stay),
+// the candidates narrowed, the letters counted again.
+void AnswerAndGuess(benchmark::State& State, TDic* Dic) {
+  const int Length = static_cast<int>(State.range(0));
+  TGuessStrategy Start;
+  Start.Random.seed(1);
+  Start.NewGame(*Dic, Length);
+  const char First = Start.NextGuess();
+  std::size_t Left = 0;
+  for (auto _ : State) {
+    State.PauseTiming();
+    TGuessStrategy Strategy = Start;
+    State.ResumeTiming();
+    Strategy.Answer(First, Strategy.Pattern());
+    benchmark::DoNotOptimize(Strategy.NextGuess());
+    Left = Strategy.Candidates().size();
+  }
+  State.counters["candidates"] = static_cast<double>(Start.Candidates().size());
+  State.counters["left"] = static_cast<double>(Left);
 }
 
 // The floor: every word of the length unpacked once, nothing kept.
@@ -165,8 +188,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   using TBench = void (*)(benchmark::State&, TDic*);
-  const std::pair<const char*, TBench> Benches[] = {
-      {"FirstGuess", FirstGuess}, {"CountOnly", CountOnly}, {"WalkLength", WalkLength}};
+  const std::pair<const char*, TBench> Benches[] = {{"FirstGuess", FirstGuess},
+                                                    {"CountOnly", CountOnly},
+                                                    {"AnswerAndGuess", AnswerAndGuess},
+                                                    {"WalkLength", WalkLength}};
   for (const auto& [Name, Function] : Benches)
     benchmark::RegisterBenchmark(Name, Function, &Dic)
         ->Arg(3)

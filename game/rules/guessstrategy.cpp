@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <limits>
@@ -15,6 +16,12 @@ namespace {
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 std::size_t LetterIndex(char UpperLetter) { return static_cast<std::size_t>(UpperLetter - 'A'); }
+
+std::uint32_t LettersOf(std::string_view Word) {
+  std::uint32_t Letters = 0;
+  for (char c : Word) Letters |= 1u << LetterIndex(c);
+  return Letters;
+}
 
 }  // namespace
 
@@ -36,6 +43,7 @@ void TGuessStrategy::NewGame(TDic& Dic, int Length) {
 void TGuessStrategy::Resume(TDic& Dic, std::string_view Pattern, std::string_view Missed) {
   Start(Pattern, Missed);
   Words.clear();
+  Held.clear();
   if (Known.empty() || Contradiction) return;
   const auto Len = static_cast<std::uint8_t>(Known.size());
   Dic.SetRange('a', Len, 'z', Len);
@@ -44,7 +52,7 @@ void TGuessStrategy::Resume(TDic& Dic, std::string_view Pattern, std::string_vie
   while (Dic.NextWord(Word, Flag40, Flag20, Flag10)) {
     if (Flag40 || Flag20 || Flag10) continue;
     std::string Upper = ToUpperAscii(std::move(Word));
-    if (Fits(Upper)) Words.push_back(std::move(Upper));
+    if (Fits(Upper)) Keep(std::move(Upper));
     Word.clear();
   }
 }
@@ -53,9 +61,10 @@ void TGuessStrategy::Resume(const std::vector<std::string>& List, std::string_vi
                             std::string_view Missed) {
   Start(Pattern, Missed);
   Words.clear();
+  Held.clear();
   for (const std::string& Word : List) {
     std::string Upper = ToUpperAscii(Word);
-    if (Fits(Upper)) Words.push_back(std::move(Upper));
+    if (Fits(Upper)) Keep(std::move(Upper));
   }
 }
 
@@ -87,6 +96,11 @@ bool TGuessStrategy::Fits(std::string_view Word) const {
   return true;
 }
 
+void TGuessStrategy::Keep(std::string Upper) {
+  Held.push_back(LettersOf(Upper));
+  Words.push_back(std::move(Upper));
+}
+
 bool TGuessStrategy::Tried(char Letter) const {
   const char Upper = ToUpperAscii(Letter);
   return Upper >= 'A' && Upper <= 'Z' && TriedLetters[LetterIndex(Upper)];
@@ -94,12 +108,10 @@ bool TGuessStrategy::Tried(char Letter) const {
 
 std::vector<int> TGuessStrategy::LetterCounts() const {
   std::vector<int> Counts(26, 0);
-  for (const std::string& Word : Words) {
-    std::uint32_t Held = 0;
-    for (char c : Word) Held |= 1u << LetterIndex(c);
-    for (std::size_t l = 0; l < 26; ++l)
-      if (Held & (1u << l)) ++Counts[l];
-  }
+  // A word's letters as bits: each word costs one step per distinct letter.
+  for (std::uint32_t Letters : Held)
+    for (; Letters != 0; Letters &= Letters - 1)
+      ++Counts[static_cast<std::size_t>(std::countr_zero(Letters))];
   for (std::size_t l = 0; l < 26; ++l)
     if (TriedLetters[l]) Counts[l] = 0;
   return Counts;
@@ -138,7 +150,20 @@ bool TGuessStrategy::Answer(char Letter, std::string_view Marked) {
 }
 
 void TGuessStrategy::Narrow() {
-  std::erase_if(Words, [this](const std::string& Word) { return !Fits(Word); });
+  // A word holding a missed letter goes without a look at its places.
+  std::uint32_t Missed = 0;
+  for (char c : Absent) Missed |= 1u << LetterIndex(c);
+  std::size_t Kept = 0;
+  for (std::size_t i = 0; i < Words.size(); ++i) {
+    if ((Held[i] & Missed) != 0 || !Fits(Words[i])) continue;
+    if (Kept != i) {
+      Words[Kept] = std::move(Words[i]);
+      Held[Kept] = Held[i];
+    }
+    ++Kept;
+  }
+  Words.resize(Kept);
+  Held.resize(Kept);
 }
 
 void TGuessStrategy::SeedFromClock() {

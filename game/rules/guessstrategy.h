@@ -8,6 +8,7 @@
 #pragma once
 
 #include <bitset>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <string_view>
@@ -70,5 +71,8 @@ class TGuessStrategy {
   std::string Absent;
   bool Contradiction = false;  // a letter both placed and missed
   std::bitset<26> TriedLetters;
-  std::vector<std::string> Words;  // upper case
+  void Keep(std::string Upper);
+
+  std::vector<std::string> Words;   // upper case
+  std::vector<std::uint32_t> Held;  // the letters of each word, bit 0 for A
 };
