@@ -280,12 +280,12 @@ def main():
     elif not main_list:
         tricky_reason = "no insane list"
 
-    guess, rates, guess_reason = None, None, "bench_guess not built"
+    guesses, rates, guess_reason = None, None, "bench_guess not built"
     guess_program = os.path.join(bench_dir, "bench_guess")
     game_words = os.path.join(build, "app", "HangmanWords.txt")
     if os.access(guess_program, os.X_OK) and main_list:
         print("Timing the computer's guesses...")
-        guess = google_benchmark([guess_program, "--words=" + main_list["plain"]], repetitions,
+        guesses = google_benchmark([guess_program, "--words=" + main_list["plain"]], repetitions,
                                  min_time)
         if os.path.exists(game_words):
             print("Playing the computer's guesses against every word of HangmanWords.txt...")
@@ -396,17 +396,17 @@ def main():
     else:
         table.na("5", "Tricky: one guess by the rules at level 10", tricky_reason)
     # 7. The computer's guesses.
-    if guess:
+    if guesses:
         for length in (3, 10):
-            count = guess["CountOnly/%d" % length]
+            count = guesses["CountOnly/%d" % length]
             table.add("7", "Computer's first guess, %d letters, %s list (%d candidates)"
                       % (length, MAIN_LIST, count["candidates"]), ms(count["seconds"]),
                       "budget 5 ms", count["seconds"] / 0.005, ("<=", 0.5),
                       "after a miss the next guess takes %s; gathering the words first, as "
                       "New Game does, %s (one walk over them alone %s)"
-                      % (ms(guess["AnswerAndGuess/%d" % length]["seconds"]),
-                         ms(guess["FirstGuess/%d" % length]["seconds"]),
-                         ms(guess["WalkLength/%d" % length]["seconds"])))
+                      % (ms(guesses["AnswerAndGuess/%d" % length]["seconds"]),
+                         ms(guesses["FirstGuess/%d" % length]["seconds"]),
+                         ms(guesses["WalkLength/%d" % length]["seconds"])))
     else:
         table.na("7", "Computer's first guess", guess_reason, ("<=", 0.5))
     for rate in rates or []:
@@ -420,7 +420,7 @@ def main():
                   "most frequent letter: %s, %s" % (pct(rate["plain_wins_8"]),
                                                     pct(rate["plain_wins_level"])),
                   rate["wins_8"] / max(rate["plain_wins_8"], 1), (">=", 0.99))
-    if guess and not rates:
+    if guesses and not rates:
         table.na("7b", "Computer's win rates", "no HangmanWords.txt in the build", (">=", 0.99))
     # 6. Start-up.
     if startup:
@@ -445,7 +445,7 @@ def main():
             "figures": table.rows,
             "raw": {"bench_dict": gb, "pipeline": pipe, "pipeline_shuffled": pipe_shuffled,
                     "memory": memory, "plain_memory": plain_memory, "tricky": tricky,
-                    "guess": guess, "guess_rates": rates,
+                    "guess": guesses, "guess_rates": rates,
                     "startup": startup},
         }, target, indent=1)
     print("written to " + out)
