@@ -262,7 +262,8 @@ void TForm1::BoundMinimumSize() {
     const QSize Frame = frameGeometry().size() - geometry().size();
     Room = Screen->availableGeometry().size() - Frame;
   }
-  setMinimumSize(ZoomOneSize.boundedTo(Room));
+  const QSize Least = ZoomOneSize.boundedTo(Room);
+  if (Least != minimumSize()) setMinimumSize(Least);
 }
 
 void TForm1::FitLayout() {
