@@ -288,8 +288,11 @@ bool TForm1::eventFilter(QObject* Watched, QEvent* Event) {
 }
 
 bool TForm1::event(QEvent* Event) {
-  // On another screen the room for the window is another.
-  if (Event->type() == QEvent::ScreenChangeInternal || Event->type() == QEvent::Show)
+  // On another screen the room for the window is another; and the window
+  // manager's frame, which takes some of it, is known only once the window is
+  // shown and moved into it.
+  if (Event->type() == QEvent::ScreenChangeInternal || Event->type() == QEvent::Show ||
+      Event->type() == QEvent::Move)
     BoundMinimumSize();
   return QWidget::event(Event);
 }
