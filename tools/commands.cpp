@@ -10,6 +10,7 @@
 #include "cliui.h"
 #include "packedformat.h"
 #include "udict.h"
+#include "wordscommand.h"
 
 namespace {
 
@@ -160,5 +161,6 @@ int RunCommand(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   if (Line.Command == "lookup") return Lookup(Line, Out, Err);
   if (Line.Command == "list") return List(Line, Out, Err);
   if (Line.Command == "flag") return Flag(Line, Err);
+  if (Line.Command == "words") return MakeWords(Line, Out, Err);
   return Stats(Line, Out, Err);
 }
