@@ -19,7 +19,6 @@ struct TZoom {
   int Pixels(int Length) const;
   // A box's edges round on their own, so boxes that meet still meet.
   QRect Place(QRect Box) const;
-  QSize Size(QSize Box) const { return Place(QRect(QPoint(0, 0), Box)).size(); }
 };
 
 // The largest factor at which a layout of size Layout fits inside Client, in

@@ -2,7 +2,10 @@
 // The main window at other sizes than its own: the whole layout drawn at one
 // zoom, every control in step, fonts scaled, the picture drawn sharp at the
 // zoom, the layout centred, nothing cut off or overlapping at any size, and
-// a game that goes on unchanged through a resize.
+// a game that goes on unchanged through a resize; and the zoom's arithmetic
+// on its own.
+#include "zoom.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
@@ -62,6 +65,10 @@ class TestZoom : public QObject {
   Q_OBJECT
 
  private slots:
+  void boxesThatMeetStillMeet_data();
+  void boxesThatMeetStillMeet();
+  void fittingZoom_data();
+  void fittingZoom();
   void zoomOneAtLayoutSize();
   void twiceTheSize_data();
   void twiceTheSize();
@@ -75,6 +82,61 @@ class TestZoom : public QObject {
  private:
   TTempDir Dir;
 };
+
+void TestZoom::boxesThatMeetStillMeet_data() {
+  QTest::addColumn<qreal>("factor");
+  for (qreal Factor : {0.37, 0.75, 0.956, 1.0, 1.5, 2.04, 2.5, 3.3})
+    QTest::addRow("%g", Factor) << Factor;
+}
+
+// Boxes side by side or one above the other stay so at any zoom, with no
+// gap and no overlap; the window's own boxes at zoom 1 are unchanged, and
+// nothing shrinks to nothing.
+void TestZoom::boxesThatMeetStillMeet() {
+  QFETCH(qreal, factor);
+  const TZoom Zoom{factor};
+  // The panel and the gap to the level controls; the panel and the credit
+  // line below it; a label and the letter box beside it.
+  const QList<QPair<QRect, QRect>> Beside{{{8, 0, 225, 241}, {233, 0, 7, 45}},
+                                          {{8, 8, 104, 16}, {112, 65, 25, 28}},
+                                          {{358, 416, 5, 24}, {363, 416, 279, 24}}};
+  for (const auto& [Left, Right] : Beside)
+    QCOMPARE(Zoom.Place(Left).right() + 1, Zoom.Place(Right).left());
+  const QList<QPair<QRect, QRect>> Above{{{8, 0, 225, 241}, {8, 241, 225, 254}},
+                                         {{0, 0, 642, 495}, {0, 495, 642, 20}}};
+  for (const auto& [Top, Bottom] : Above)
+    QCOMPARE(Zoom.Place(Top).bottom() + 1, Zoom.Place(Bottom).top());
+  QVERIFY(!Zoom.Place({9, 176, 1, 1}).isEmpty());
+  QVERIFY(Zoom.Pixels(1) >= 1);
+  if (factor == 1) QCOMPARE(Zoom.Place({360, 8, 257, 393}), QRect(360, 8, 257, 393));
+}
+
+void TestZoom::fittingZoom_data() {
+  QTest::addColumn<QSize>("client");
+  QTest::addColumn<QSize>("layout");
+  QTest::addColumn<qreal>("zoom");
+  QTest::newRow("its own size") << QSize(642, 515) << QSize(642, 515) << qreal(1);
+  QTest::newRow("twice") << QSize(1284, 1030) << QSize(642, 515) << qreal(2);
+  QTest::newRow("wide: the height decides")
+      << QSize(1920, 1050) << QSize(669, 515) << qreal(1050.0 / 515);
+  QTest::newRow("tall: the width decides")
+      << QSize(700, 1400) << QSize(669, 515) << qreal(700.0 / 669);
+  QTest::newRow("a small screen") << QSize(640, 512) << QSize(669, 515) << qreal(640.0 / 669);
+  QTest::newRow("no layout") << QSize(800, 600) << QSize() << qreal(1);
+  QTest::newRow("no window") << QSize(0, 0) << QSize(642, 515) << qreal(1);
+}
+
+void TestZoom::fittingZoom() {
+  QFETCH(QSize, client);
+  QFETCH(QSize, layout);
+  QFETCH(qreal, zoom);
+  QCOMPARE(FittingZoom(client, layout), zoom);
+  // Centred where the window is wider than the layout at that zoom.
+  const int Left = CentredLeft(client.width(), layout.width(), TZoom{zoom});
+  QVERIFY(Left >= 0);
+  if (layout.isValid() && client.width() > 0)
+    QVERIFY(std::abs(2 * Left + qRound(layout.width() * zoom) - client.width()) <= 1);
+}
 
 void TestZoom::zoomOneAtLayoutSize() {
   TGameWindow Window;
