@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "choosewords.h"
 
+#include <utility>
+
 #include "form1.h"
 #include "udict.h"
 

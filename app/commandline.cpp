@@ -39,8 +39,13 @@ const char* const QtValueOptions[] = {
     "stylesheet",
     "session",
     "name",
+    "visual",
+    "ncols",
+    "im",
+    "inputstyle",
+    "qmljsdebugger",
 };
-const char* const QtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+const char* const QtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "cmap"};
 
 TCommandLine UsageError(const std::string& Program, const QString& What) {
   TCommandLine Result;
@@ -129,6 +134,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
   Result.TwoPlayers = Parser.isSet(TwoPlayers);
   Result.ComputerGuesses = Parser.isSet(ComputerGuesses);
   if (Parser.isSet("platform")) Result.Platform = ToBytes(Parser.values("platform").constLast());
+  if (Parser.isSet("display")) Result.Display = ToBytes(Parser.values("display").constLast());
   return Result;
 }
 

@@ -27,8 +27,10 @@ struct TCommandLine {
   // both at once are refused.
   bool TwoPlayers = false;       // --two-players: a friend types the secret word
   bool ComputerGuesses = false;  // --computer-guesses: the computer guesses the player's word
-  // Qt's own -platform, when given: it decides which display is looked for.
+  // Qt's own -platform and -display, when given: they decide which display
+  // is looked for.
   std::string Platform;
+  std::string Display;
 };
 
 // The exit status of a command line that cannot be understood.

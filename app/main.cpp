@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "appicon.h"
 #include "choosewords.h"
@@ -27,7 +28,12 @@ int main(int argc, char* argv[]) {
     std::fputs(Line.Error.c_str(), stderr);
     return Line.ExitCode;
   }
-  if (const std::string Reason = NoDisplayReason(Line.Platform, std::getenv); !Reason.empty()) {
+  // Qt's -display names the X11 display as DISPLAY would.
+  const auto Getenv = [&Line](const char* Name) -> const char* {
+    if (!Line.Display.empty() && std::string_view(Name) == "DISPLAY") return Line.Display.c_str();
+    return std::getenv(Name);
+  };
+  if (const std::string Reason = NoDisplayReason(Line.Platform, Getenv); !Reason.empty()) {
     std::fprintf(stderr, "%s: cannot open a window: %s\n", Line.Program.c_str(), Reason.c_str());
     return NoDisplayExitCode;
   }

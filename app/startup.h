@@ -22,7 +22,7 @@ struct TWindows {
   // The main window loads WordsFile; with none it loads nothing, and the
   // start-up loads a list once every window exists (ChooseStartUpWords).
   explicit TWindows(const std::optional<std::string>& WordsFile)
-      : MainForm(Make(Form1, WordsFile)),
+      : MainForm(Make(Form1, WordsFile, nullptr)),
         WordDialog(Make(GetWordDlg)),
         DictionaryForm(Make(DicForm)),
         ScoreDialog(Make(HumanScoreDlg)) {}

@@ -13,6 +13,7 @@
 
 #include "gallows.h"
 #include "rules.h"
+#include "zoom.h"
 
 class QFrame;
 class QLabel;
@@ -34,7 +35,8 @@ class TForm1 : public QWidget, public TGameRules {
   explicit TForm1(QWidget* parent = nullptr);
   // The same with the words of WordsFile instead; with none, no list is
   // loaded now and the start-up loads one later with LoadWords.
-  explicit TForm1(const std::optional<std::string>& WordsFile, QWidget* parent = nullptr);
+  // (No default parent here, so that TForm1(nullptr) stays the one above.)
+  TForm1(const std::optional<std::string>& WordsFile, QWidget* parent);
   ~TForm1() override;
 
   // Loads FileName into MainDic as the start-up does, its messages and
@@ -82,7 +84,15 @@ class TForm1 : public QWidget, public TGameRules {
 
   std::vector<THPiece> Pieces;  // the figure, drawn PiecesDrawn at a time
 
+  // The scale the window's content is drawn at: the largest at which the
+  // whole layout, the longest texts included, fits the window.
+  const TZoom& Zoom() const { return CurrentZoom; }
+  // The window's size at zoom 1: the layout's own, or more where the fonts
+  // at hand need it.
+  QSize LayoutSize() const { return ZoomOneSize; }
+
  protected:
+  bool event(QEvent* Event) override;
   bool eventFilter(QObject* Watched, QEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
 
@@ -95,6 +105,11 @@ class TForm1 : public QWidget, public TGameRules {
   void BuildPlayerPanel();
   void BuildCreditLine();
   void FitToDesktop();
+  void RecordLayout();
+  // Lays the window out at the zoom its size gives.
+  void FitLayout();
+  void LayOut(const TZoom& Zoom);
+  void BoundMinimumSize();
   void PlaceStaticText1();
   void ShowGuess(char Letter, const TGuessOutcome& Outcome);
   void ShowRevealed();
@@ -104,6 +119,10 @@ class TForm1 : public QWidget, public TGameRules {
   void EndGame();
   // Tells the player, through the letter box, what a letter typed did.
   void AnnounceGuess(char Letter, TGuessResult Result);
+
+  TZoomedLayout Layout;
+  TZoom CurrentZoom;
+  QSize ZoomOneSize;
 };
 
 extern TForm1* Form1;

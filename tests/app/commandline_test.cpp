@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         TPlayCase{"Both", {"--choose-words", "--words", "w"}, true, "w", true, ""},
         TPlayCase{"QtPlatform", {"-platform", "offscreen"}, false, "", false, "offscreen"},
         TPlayCase{"QtPlatformTwoDashes", {"--platform=xcb"}, false, "", false, "xcb"},
-        TPlayCase{"QtStyle", {"-style", "fusion", "-reverse"}, false, "", false, ""}),
+        TPlayCase{"QtStyle", {"-style", "fusion", "-reverse"}, false, "", false, ""},
+        TPlayCase{"QtX11", {"-display", ":1", "-sync", "-name", "x"}, false, "", false, ""}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 struct TExitCase {
@@ -126,6 +127,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "cannot be used together"},
         TExitCase{"ValueOnGame", {"--two-players=yes"}, UsageExitCode, "", "two-players"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(CommandLine, KeepsQtsDisplay) {
+  EXPECT_EQ(ParseCommandLine({"hangman", "-display", ":1"}).Display, ":1");
+  EXPECT_EQ(ParseCommandLine({"hangman", "--display=host:2"}).Display, "host:2");
+  EXPECT_EQ(ParseCommandLine({"hangman"}).Display, "");
+}
 
 TEST(CommandLine, HelpNamesTheProgramAsItWasCalled) {
   const TCommandLine Line = ParseCommandLine({"./hangman", "--help"});

@@ -63,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         TRunCase{"MissingArgument", {"--words"}, {"QT_QPA_PLATFORM=offscreen"}, 2, "", "--help"},
         TRunCase{"NoDisplay", {}, {}, 1, "", "no display"},
         TRunCase{"NoDisplayWithWords", {"--words", "/nonexistent"}, {}, 1, "", "no display"},
+        TRunCase{"DisplayOnTheCommandLine", {"-display", ":987654"}, {}, 1, "", "reached"},
         TRunCase{"UnreachableDisplay",
                  {},
                  {"QT_QPA_PLATFORM=xcb", "DISPLAY=:987654"},
