@@ -28,9 +28,8 @@ inline std::string SpacedPattern(const std::string& Pattern) {
   return Spaced;
 }
 
-// The letters in Missed, "X, Q, Z"; "none" when there are none.
+// The letters in Missed, "X, Q, Z".
 inline std::string LetterList(const std::string& Missed) {
-  if (Missed.empty()) return "none";
   std::string List;
   for (char c : Missed) {
     if (!List.empty()) List += ", ";
@@ -45,9 +44,10 @@ inline std::string ComputerWonMessage(const std::string& Word) {
 inline std::string ComputerLostMessage(const std::string& Pattern) {
   return "Oh, oh  Goodbye!\n(The computer got no further than " + SpacedPattern(Pattern) + ")";
 }
+// Names the pattern and, when there are any, the letters known to be absent.
 inline std::string NoWordFitsMessage(const std::string& Pattern, const std::string& Missed) {
   return "No word of the dictionary fits " + SpacedPattern(Pattern) +
-         "\nwith none of the letters " + LetterList(Missed) +
+         (Missed.empty() ? std::string() : "\nwith none of the letters " + LetterList(Missed)) +
          ".\nThe computer gives up: check the letters you marked.";
 }
 

@@ -164,6 +164,10 @@ void TPlayTest::computerGuesses_data() {
   QTest::newRow("no word fits")
       << QStringList{"cat", "cow"} << 3 << "" << int(TState::NoWord) << NoWordFitsText
       << "No word of the dictionary fits _ _ _\nwith none of the letters C." << 1;
+  // Level 4 asks for 4 letters first: no word has them, and nothing is guessed.
+  QTest::newRow("no word of the length")
+      << QStringList{"cat", "cow"} << 4 << "" << int(TState::NoWord) << NoWordFitsText
+      << "No word of the dictionary fits _ _ _ _.\nThe computer gives up" << 0;
 }
 
 void TPlayTest::computerGuesses() {
@@ -188,7 +192,8 @@ void TPlayTest::computerGuesses() {
     for (int Step = 0; Step < 3; ++Step) QTest::keyClick(Length.LengthBox, Qt::Key_Down);
   QTest::keyClick(Length.LengthBox, Qt::Key_Return);
   QVERIFY(!Length.isVisible());
-  QCOMPARE(P.Computer()->State(), TState::Playing);
+  // Playing, unless no word has the length, which ends the game at once.
+  QVERIFY(P.Computer()->State() == TState::Playing || misses == 0);
   QCOMPARE(P.Window->WordLbl->text(), QString("_ ").repeated(Length.Length()));
 
   const std::string Guessed = P.PlayOut(secret.toStdString());
