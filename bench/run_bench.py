@@ -404,11 +404,11 @@ def main():
                   "%d candidates left after the guess" % guess["left"])
     else:
         table.na("5", "Tricky: one guess by the rules at level 10", tricky_reason)
-    # 7. The computer's guesses.
+    # 8. The computer's guesses.
     if guesses:
         for length in (3, 10):
             count = guesses["CountOnly/%d" % length]
-            table.add("7", "Computer's first guess, %d letters, %s list (%d candidates)"
+            table.add("8", "Computer's first guess, %d letters, %s list (%d candidates)"
                       % (length, MAIN_LIST, count["candidates"]), ms(count["seconds"]),
                       "budget 5 ms", count["seconds"] / 0.005, ("<=", 0.5),
                       "after a miss the next guess takes %s; gathering the words first, as "
@@ -417,11 +417,11 @@ def main():
                          ms(guesses["FirstGuess/%d" % length]["seconds"]),
                          ms(guesses["WalkLength/%d" % length]["seconds"])))
     else:
-        table.na("7", "Computer's first guess", guess_reason, ("<=", 0.5))
+        table.na("8", "Computer's first guess", guess_reason, ("<=", 0.5))
     for rate in rates or []:
         words = rate["words"]
         pct = lambda wins: "%.1f%%" % (100.0 * wins / words)
-        table.add("7b", "Computer's wins, every %d-letter word of HangmanWords.txt (%d)"
+        table.add("8b", "Computer's wins, every %d-letter word of HangmanWords.txt (%d)"
                   % (rate["length"], words),
                   "%s with 8 mistakes, %s with %d" % (pct(rate["wins_8"]),
                                                      pct(rate["wins_level"]),
@@ -430,7 +430,7 @@ def main():
                                                     pct(rate["plain_wins_level"])),
                   rate["wins_8"] / max(rate["plain_wins_8"], 1), (">=", 0.99))
     if guesses and not rates:
-        table.na("7b", "Computer's win rates", "no HangmanWords.txt in the build", (">=", 0.99))
+        table.na("8b", "Computer's win rates", "no HangmanWords.txt in the build", (">=", 0.99))
     # 6. Start-up.
     if startup:
         table.add("6", "Start-up to window shown, %d words" % startup["words"],
