@@ -51,7 +51,6 @@ void TComputerGuesses::NewGameBtnClick() {
 
 void TComputerGuesses::LengthChosen(int Result) {
   if (Result != QDialog::Accepted) return;  // Cancel leaves the window as it was
-  Form.activateWindow();
   Form.Panel2->hide();
   Form.PlayerPanel->show();
   Form.GallowsImage->show();

@@ -512,6 +512,17 @@ void TestAccessibility::computerGuessesHeard() {
               "The computer guesses " + First + ". Mark each of the 3 letters of your word",
               "[Letter 1 of 3, open]", "The computer guessed your word: COW. Press New Game",
               "(box) The computer guessed your word: COW"}));
+  // The focus goes from the length question straight to the first box, never
+  // by way of the main window, which a reader would name in between.
+  const auto Starting = [&Lines](const QString& Start) {
+    for (qsizetype i = 0; i < Lines.size(); ++i)
+      if (Lines[i].startsWith(Start)) return i;
+    return qsizetype{-1};
+  };
+  const qsizetype Asked = Starting("[How many letters");
+  const qsizetype FirstBox = Starting("[Letter 1 of 3");
+  QVERIFY(Asked >= 0 && FirstBox > Asked);
+  QVERIFY(!Lines.mid(Asked, FirstBox - Asked).contains("[New Game]"));
   // Each toggle is told as the box's new state.
   QVERIFY(Lines.contains("Letter 1 of 3, C"));
   QVERIFY(Lines.contains("Letter 3 of 3, W"));
