@@ -13,6 +13,7 @@
 
 #include "gallows.h"
 #include "rules.h"
+#include "zoom.h"
 
 class QFrame;
 class QLabel;
@@ -45,6 +46,9 @@ class TForm1 : public QWidget, public TGameRules {
 
   void LevelbarChange();
   void NewGameBtnClick();
+  // A game as New Game starts one, on Word (a friend's, upper case) instead
+  // of a word drawn: the Tricky level never switches it.
+  void NewGameWithWord(const std::string& Word);
   // Applies one letter 'A'..'Z' and shows what it did; true while the game
   // goes on.
   bool ProcessGuess(char Letter);
@@ -53,6 +57,9 @@ class TForm1 : public QWidget, public TGameRules {
   // One typed character; always left as 0, so nothing enters the box.
   void Edit1KeyPress(char32_t& Key);
   void StaticText1Click();
+  // The picture emptied, and told to screen readers; PiecesDrawn is left.
+  void ClearPicture();
+  void DescribePicture();
 
   // The controls, owned by the window; each carries its name as objectName.
   QLabel* DeadLbl = nullptr;
@@ -77,7 +84,15 @@ class TForm1 : public QWidget, public TGameRules {
 
   std::vector<THPiece> Pieces;  // the figure, drawn PiecesDrawn at a time
 
+  // The scale the window's content is drawn at: the largest at which the
+  // whole layout, the longest texts included, fits the window.
+  const TZoom& Zoom() const { return CurrentZoom; }
+  // The window's size at zoom 1: the layout's own, or more where the fonts
+  // at hand need it.
+  QSize LayoutSize() const { return ZoomOneSize; }
+
  protected:
+  bool event(QEvent* Event) override;
   bool eventFilter(QObject* Watched, QEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
 
@@ -90,16 +105,24 @@ class TForm1 : public QWidget, public TGameRules {
   void BuildPlayerPanel();
   void BuildCreditLine();
   void FitToDesktop();
+  void RecordLayout();
+  // Lays the window out at the zoom its size gives.
+  void FitLayout();
+  void LayOut(const TZoom& Zoom);
+  void BoundMinimumSize();
   void PlaceStaticText1();
   void ShowGuess(char Letter, const TGuessOutcome& Outcome);
   void ShowRevealed();
   void ShowMistakesLeft();
   void DrawPieces(int FirstPiece, int Count, QColor Color);
-  void ClearPicture();
-  void DescribePicture();
+  void ShowNewGame(int Length);
   void EndGame();
   // Tells the player, through the letter box, what a letter typed did.
   void AnnounceGuess(char Letter, TGuessResult Result);
+
+  TZoomedLayout Layout;
+  TZoom CurrentZoom;
+  QSize ZoomOneSize;
 };
 
 extern TForm1* Form1;
