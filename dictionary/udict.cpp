@@ -67,7 +67,10 @@ inline void StepShortWord(std::string& Cur, std::string& Prev, std::string* Word
   // The caller has seen to the room: no string grows here.
   if (!HasRoom(Cur) || !HasRoom(Prev) || (Word && !HasRoom(*Word))) __builtin_unreachable();
   const std::size_t OldLen = Cur.size();
-  Cur.resize_and_overwrite(WordRoom, [&](char* Bytes, std::size_t) {
+  // Every string's room is taken before any byte is written: a write
+  // through a string's bytes may alias the strings themselves, so their
+  // rooms would be looked up again after it.
+  const auto Step = [&](char* C, char* P, char* W) {
 #if defined(__SSE2__)
     // The new word is made in registers and written whole. A load across a
     // narrower store just made waits for that store to reach memory, and
@@ -80,44 +83,42 @@ inline void StepShortWord(std::string& Cur, std::string& Prev, std::string* Word
     const auto Store = [](char* p, __m128i v) {
       _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
     };
-    const char* const From =
-        Spelling.Of == Bytes && Spelling.Size == OldLen ? Spelling.Bytes : Bytes;
+    const char* const From = Spelling.Of == C && Spelling.Size == OldLen ? Spelling.Bytes : C;
     const __m128i OldLow = Load(From), OldHigh = Load(From + Wide);
     const __m128i Keep = bytescan::PrefixMask(Kept);
     const __m128i NewLow =
         _mm_or_si128(_mm_and_si128(Keep, OldLow), _mm_andnot_si128(Keep, Load(Tail - Kept)));
     const __m128i NewHigh = Load(Tail - Kept + Wide);
-    Prev.resize_and_overwrite(WordRoom, [&](char* To, std::size_t) {
-      Store(To, OldLow);
-      Store(To + Wide, OldHigh);
-      return OldLen;
-    });
-    Store(Bytes, NewLow);
-    Store(Bytes + Wide, NewHigh);
+    Store(P, OldLow);
+    Store(P + Wide, OldHigh);
+    Store(C, NewLow);
+    Store(C + Wide, NewHigh);
     Store(Spelling.Bytes, NewLow);
     Store(Spelling.Bytes + Wide, NewHigh);
-    Spelling.Of = Bytes;
-    Spelling.Size = Len;
-    if (Word)
-      Word->resize_and_overwrite(WordRoom, [&](char* To, std::size_t) {
-        Store(To, NewLow);
-        Store(To + Wide, NewHigh);
-        return Len;
-      });
+    if (W) {
+      Store(W, NewLow);
+      Store(W + Wide, NewHigh);
+    }
 #else
-    char Old[WordRoom];
-    std::memcpy(Old, Bytes, WordRoom);
-    Prev.resize_and_overwrite(WordRoom, [&](char* To, std::size_t) {
-      std::memcpy(To, Old, WordRoom);
+    std::memcpy(P, C, WordRoom);
+    std::memcpy(C + Kept, Tail, Wide);
+    std::memcpy(Spelling.Bytes, C, WordRoom);
+    if (W) std::memcpy(W, C, WordRoom);
+#endif
+    Spelling.Of = C;
+    Spelling.Size = Len;
+  };
+  Cur.resize_and_overwrite(WordRoom, [&](char* C, std::size_t) {
+    Prev.resize_and_overwrite(WordRoom, [&](char* P, std::size_t) {
+      if (Word)
+        Word->resize_and_overwrite(WordRoom, [&](char* W, std::size_t) {
+          Step(C, P, W);
+          return Len;
+        });
+      else
+        Step(C, P, nullptr);
       return OldLen;
     });
-    std::memcpy(Bytes + Kept, Tail, Wide);
-    if (Word)
-      Word->resize_and_overwrite(WordRoom, [&](char* To, std::size_t) {
-        std::memcpy(To, Bytes, WordRoom);
-        return Len;
-      });
-#endif
     return Len;
   });
 }
