@@ -24,6 +24,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 LISTS = [
@@ -162,6 +163,26 @@ def player_env(home):
                   XDG_CACHE_HOME=os.path.join(home, "cache"))
 
 
+def wall_time(command, env, limit=30):
+    """Seconds from starting command to its exit, which is waited for by a
+    blocking wait: a wait with a timeout polls at doubling intervals (1, 2,
+    4 ... ms), which would round a run of 37 ms up to 63. A run past limit
+    seconds is killed and fails."""
+    start = time.perf_counter()
+    process = subprocess.Popen([command], stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL, env=env)
+    watchdog = threading.Timer(limit, process.kill)
+    watchdog.start()
+    try:
+        code = process.wait()
+    finally:
+        watchdog.cancel()
+    seconds = time.perf_counter() - start
+    if code != 0:
+        fail("%s exited with %d during the start-up timing" % (command, code))
+    return seconds
+
+
 def start_up(game, floors, runs, env):
     """The game and each floor in turn (A B C A B C ...): medians of each and
     of the pairwise ratios of the game to each floor; None with a reason when
@@ -178,12 +199,7 @@ def start_up(game, floors, runs, env):
         return None, "the game loaded no words (HangmanWords.txt missing?)"
     rounds = []
     for i in range(runs + 1):
-        times = []
-        for command in [game] + floors:
-            start = time.perf_counter()
-            subprocess.run([command], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                           env=env, check=True, timeout=30)
-            times.append(time.perf_counter() - start)
+        times = [wall_time(command, env) for command in [game] + floors]
         if i > 0:
             rounds.append(times)
     return {
