@@ -31,12 +31,16 @@ tree=$work/tree
 dpkg-deb -x "$deb" "$tree"
 
 echo "== the layout"
-game=$tree/usr/lib/games/hangman/hangman
+game=$tree/usr/lib/games/hangman/tricky-hangman
 [ -x "$game" ] || fail "no game in /usr/lib/games/hangman"
 [ -s "$tree/usr/lib/games/hangman/HangmanWords.txt" ] || fail "no words beside the game"
-[ -L "$tree/usr/games/hangman" ] || fail "/usr/games/hangman is not a link"
-[ "$(readlink "$tree/usr/games/hangman")" = ../lib/games/hangman/hangman ] ||
-  fail "/usr/games/hangman is not the relative link to the game"
+[ -L "$tree/usr/games/tricky-hangman" ] || fail "/usr/games/tricky-hangman is not a link"
+[ "$(readlink "$tree/usr/games/tricky-hangman")" = ../lib/games/hangman/tricky-hangman ] ||
+  fail "/usr/games/tricky-hangman is not the relative link to the game"
+# bsdgames ships these two, and dpkg refuses a second package's copy.
+for taken in usr/games/hangman usr/share/man/man6/hangman.6.gz; do
+  if [ -e "$tree/$taken" ] || [ -L "$tree/$taken" ]; then fail "the package ships /$taken, bsdgames' own"; fi
+done
 [ -x "$tree/usr/bin/hangman-dict" ] || fail "no /usr/bin/hangman-dict"
 for f in usr/share/icons/hicolor/scalable/apps/hangman.svg \
   usr/share/icons/hicolor/48x48/apps/hangman.png \
@@ -48,7 +52,7 @@ bash -n "$tree/usr/share/bash-completion/completions/hangman-dict" || fail "the 
 echo "== the game, started from the extracted link"
 mkdir -m 700 "$work/runtime"
 shown=$(cd "$work" && XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen HANGMAN_EXIT_WHEN_SHOWN=1 \
-  timeout 120 "$tree/usr/games/hangman") || fail "the game did not start and quit"
+  timeout 120 "$tree/usr/games/tricky-hangman") || fail "the game did not start and quit"
 echo "$shown"
 [[ $shown =~ ^shown\ with\ [1-9][0-9]*\ words$ ]] || fail "the game showed no words: $shown"
 
@@ -63,7 +67,7 @@ cmp "$work/words.ext" "$work/expected.ext" || fail "the converted list differs"
   fail "hangman-dict --version does not say $version"
 
 echo "== the manual pages"
-for page in usr/share/man/man6/hangman.6.gz usr/share/man/man1/hangman-dict.1.gz; do
+for page in usr/share/man/man6/tricky-hangman.6.gz usr/share/man/man1/hangman-dict.1.gz; do
   [ -s "$tree/$page" ] || fail "no /$page"
   LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$tree/$page" >"$work/page.txt" \
     2>"$work/page.err" || fail "man could not render $page"
