@@ -19,6 +19,7 @@ fail() {
 }
 
 make deb
+bash scripts/deps.sh package-test
 version=$(dpkg-parsechangelog -l debian/changelog -S Version)
 deb=dist/hangman_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).deb
 [ -f "$deb" ] || fail "make deb left no $deb"
