@@ -50,6 +50,13 @@ for f in usr/share/icons/hicolor/scalable/apps/hangman.svg \
 done
 bash -n "$tree/usr/share/bash-completion/completions/hangman-dict" || fail "the completion is not valid bash"
 
+echo "== what the package asks for"
+# A sound server is the user's choice: libcanberra-pulse needs PulseAudio or
+# PipeWire's server, so it is only suggested.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+case $recommends in *pulse* | *pipewire*) fail "Recommends pulls a sound server: $recommends" ;; esac
+dpkg-deb -f "$deb" Suggests | grep -q libcanberra-pulse || fail "libcanberra-pulse is not suggested"
+
 echo "== the game, started from the extracted link"
 mkdir -m 700 "$work/runtime"
 shown=$(cd "$work" && XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen HANGMAN_EXIT_WHEN_SHOWN=1 \
@@ -81,8 +88,19 @@ desktop-file-validate "$tree/usr/share/applications/hangman.desktop" ||
   fail "the menu entry is not valid"
 metainfo=$tree/usr/share/metainfo/hangman.metainfo.xml
 appstreamcli validate --no-net "$metainfo" >"$work/appstream.txt" 2>&1 || true
-cat "$work/appstream.txt"
-if grep -q '^E:' "$work/appstream.txt"; then fail "the AppStream entry has errors"; fi
+# One warning is accepted: the id "hangman" is not in reverse-DNS form. The id
+# is the desktop file's name, which the game gives the desktop at start-up,
+# and a reverse-DNS name would need a domain of the project's own; it has
+# none. Any other error or warning fails.
+accepted='^W: hangman:[0-9]+: cid-desktopapp-is-not-rdns hangman$'
+others=$(grep -E '^[EW]:' "$work/appstream.txt" | grep -vE "$accepted" || true)
+[ -z "$others" ] || fail "appstreamcli validate reports: $others"
+if grep -qE "$accepted" "$work/appstream.txt"; then
+  echo "AppStream entry valid but for the accepted warning cid-desktopapp-is-not-rdns" \
+    "(the id is the desktop file's name, and the project has no domain of its own)"
+else
+  echo "AppStream entry valid"
+fi
 grep -q '<release version="'"$version"'"' "$metainfo" || fail "the AppStream entry lacks release $version"
 
 echo "the package passes"
