@@ -9,6 +9,7 @@
 #include <QValidator>
 #include <string>
 
+#include "controls.h"
 #include "dialogframe.h"
 #include "form1.h"
 #include "messagebox.h"
@@ -48,42 +49,33 @@ TGetWordDlg::TGetWordDlg(QWidget* parent) : TFixedDialog(parent, 518, 185) {
   setObjectName(QStringLiteral("GetWordDlg"));
   setWindowTitle(QStringLiteral("Hangman - Enter the secret word"));
 
-  OKBtn = new QPushButton(QStringLiteral("OK"), this);
-  OKBtn->setObjectName(QStringLiteral("OKBtn"));
+  OKBtn = Make<QPushButton>(this, "OKBtn", {127, 148, 75, 25});
+  OKBtn->setText(QStringLiteral("OK"));
   OKBtn->setAccessibleName(QStringLiteral("OK"));
-  OKBtn->setGeometry(127, 148, 75, 25);
   OKBtn->setDefault(true);
   connect(OKBtn, &QPushButton::clicked, this, &TGetWordDlg::OKBtnClick);
 
   // Escape reaches QDialog::reject() too: both close with Rejected.
-  CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-  CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+  CancelBtn = Make<QPushButton>(this, "CancelBtn", {263, 148, 75, 25});
+  CancelBtn->setText(QStringLiteral("Cancel"));
   CancelBtn->setAccessibleName(QStringLiteral("Cancel"));
-  CancelBtn->setGeometry(263, 148, 75, 25);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
-  HangmanPanel = new QFrame(this);
-  HangmanPanel->setObjectName(QStringLiteral("HangmanPanel"));
+  HangmanPanel = Make<QFrame>(this, "HangmanPanel", {16, 13, 489, 108});
   HangmanPanel->setAccessibleName(QStringLiteral("Secret word entry"));
-  HangmanPanel->setGeometry(16, 13, 489, 108);
   HangmanPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   HangmanPanel->setAutoFillBackground(true);
 
-  HideBox =
-      new QCheckBox(QStringLiteral("The \"Convict\"  may be peeking,  do not show the secret word"),
-                    HangmanPanel);
-  HideBox->setObjectName(QStringLiteral("HideBox"));
+  HideBox = Make<QCheckBox>(HangmanPanel, "HideBox", {16, 24, 393, 17});
+  HideBox->setText(QStringLiteral("The \"Convict\"  may be peeking,  do not show the secret word"));
   HideBox->setAccessibleName(QStringLiteral("Hide the secret word"));
-  HideBox->setGeometry(16, 24, 393, 17);
   HideBox->setFont(MsSansSerif(13));
   HideBox->setChecked(true);
   // toggled, not clicked: the mask follows the box however it changes.
   connect(HideBox, &QCheckBox::toggled, this, &TGetWordDlg::HideBoxClick);
 
-  WordEdt = new QLineEdit(HangmanPanel);
-  WordEdt->setObjectName(QStringLiteral("WordEdt"));
+  WordEdt = Make<QLineEdit>(HangmanPanel, "WordEdt", {16, 56, 193, 21});
   WordEdt->setAccessibleName(QStringLiteral("Secret word"));
-  WordEdt->setGeometry(16, 56, 193, 21);
   WordEdt->setValidator(new TUpperCaseValidator(WordEdt));
   auto* Mask = new TStarMaskStyle;
   Mask->setParent(this);  // a widget does not own its style

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "controls.h"
 #include "dialogframe.h"
 #include "labels.h"
 #include "typeface.h"
@@ -28,10 +29,8 @@ THumanScoreDlg::THumanScoreDlg(QWidget* parent) : TFixedDialog(parent, 313, 214)
   setWindowTitle(QStringLiteral("Dialog"));
 
   // Made first so that it lies beneath the controls it frames.
-  Bevel1 = new QFrame(this);
-  Bevel1->setObjectName(QStringLiteral("Bevel1"));
+  Bevel1 = Make<QFrame>(this, "Bevel1", {8, 8, 297, 161});
   Bevel1->setAccessibleName(QStringLiteral("Frame"));
-  Bevel1->setGeometry(8, 8, 297, 161);
   Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Bevel1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -47,17 +46,14 @@ THumanScoreDlg::THumanScoreDlg(QWidget* parent) : TFixedDialog(parent, 313, 214)
                      QStringLiteral("Check each box where the letter belongs, then click OK"), 0,
                      false, Middle);
 
-  Panel1 = new QFrame(this);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1 = Make<QFrame>(this, "Panel1", {24, 88, 265, 57});
   Panel1->setAccessibleName(QStringLiteral("Letters of the secret word"));
-  Panel1->setGeometry(24, 88, 265, 57);
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
   Panel1->setAutoFillBackground(true);
 
-  OKBtn = new QPushButton(QStringLiteral("OK"), this);
-  OKBtn->setObjectName(QStringLiteral("OKBtn"));
+  OKBtn = Make<QPushButton>(this, "OKBtn", {103, 180, 75, 25});
+  OKBtn->setText(QStringLiteral("OK"));
   OKBtn->setAccessibleName(QStringLiteral("OK"));
-  OKBtn->setGeometry(103, 180, 75, 25);
   OKBtn->setDefault(true);
   connect(OKBtn, &QPushButton::clicked, this, &THumanScoreDlg::OKBtnClick);
 }

@@ -20,7 +20,6 @@
 #include "accessibility.h"
 #include "beep.h"
 #include "colours.h"
-#include "desktopwindow.h"
 #include "fileio.h"
 #include "image.h"
 #include "messagebox.h"
@@ -63,7 +62,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   connect(Levelbar, &QSlider::valueChanged, this, [this] { LevelbarChange(); });
   connect(NewGameBtn, &QPushButton::clicked, this, [this] { NewGameBtnClick(); });
   FormCreate();
-  FitToDesktop(*this);
+  FitToDesktop();
 }
 
 TForm1::~TForm1() = default;
@@ -238,8 +237,8 @@ void TForm1::Edit1KeyPress(char32_t& Key) {
 }
 
 void TForm1::AnnounceGuess(char Letter, TGuessResult Result) {
-  Announce(Edit1, QString::fromStdString(SpeakGuess(Letter, Result, WordLbl->text().toStdString(),
-                                                    MistakesLeft, SecretWord)));
+  Announce(Edit1,
+           QString::fromStdString(SpeakGuess(Letter, Result, Revealed, MistakesLeft, SecretWord)));
 }
 
 // Qt tells why on standard error, which a game started from the menu never

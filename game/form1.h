@@ -78,6 +78,7 @@ class TForm1 : public QWidget, public TGameRules {
   void BuildInstructions();
   void BuildPlayerPanel();
   void BuildCreditLine();
+  void FitToDesktop();
   void PlaceStaticText1();
   void LoadWords();
   void ShowGuess(char Letter, const TGuessOutcome& Outcome);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls: where each sits, its colours, fonts and texts,
-// its name for tests and for screen readers, and the tab order.
+// its name for tests and for screen readers, the tab order, and what makes
+// them at home on a desktop (the keyboard, focus rings, the smallest size).
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,10 +16,14 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include "appicon.h"
 #include "colours.h"
+#include "controls.h"
+#include "focusring.h"
 #include "form1.h"
 #include "image.h"
 #include "labels.h"
+#include "minimumsize.h"
 #include "typeface.h"
 
 namespace {
@@ -37,13 +43,6 @@ const char* const Instructions =
     "At the highest level, you are very \n"
     "likely to die!";
 
-void SetBackground(QWidget* Widget, QPalette::ColorRole Role, const QColor& Colour) {
-  QPalette Palette = Widget->palette();
-  Palette.setColor(Role, Colour);
-  Widget->setPalette(Palette);
-  Widget->setAutoFillBackground(Role == QPalette::Window);
-}
-
 // The instructions must fit the memo's box in whatever font stands in for MS
 // Sans Serif: when the wrapped lines would run past the bottom (a wider font
 // wraps more of them), they are closed up, to no less than a pixel of leading.
@@ -60,14 +59,6 @@ void FitLines(QTextEdit* Memo) {
   QTextBlockFormat Format;
   Format.setLineHeight(Height, QTextBlockFormat::FixedHeight);
   All.mergeBlockFormat(Format);
-}
-
-template <class T>
-T* Make(QWidget* Parent, const char* Name, QRect Geometry) {
-  auto* Widget = new T(Parent);  // owned by Parent
-  Widget->setObjectName(QString::fromLatin1(Name));
-  Widget->setGeometry(Geometry);
-  return Widget;
 }
 
 }  // namespace
@@ -195,4 +186,26 @@ void TForm1::BuildCreditLine() {
   StaticText1->setAccessibleName(StaticText1->text());
   StaticText1->setAccessibleDescription(QString("Opens %1 in the web browser").arg(AboutUrl));
   StaticText1->installEventFilter(this);
+}
+
+// What makes the window at home on a desktop, once its controls are built:
+// its icon, Return and Enter on the focused button, a trackbar that takes the
+// focus by Tab but not from the letter box at a click, focus rings that show
+// on the lime, and a minimum size that holds every control whole.
+void TForm1::FitToDesktop() {
+  // The program gives the application its icon before any window exists;
+  // a window made without it (as in a test) gets its own.
+  if (QApplication::windowIcon().isNull()) setWindowIcon(HangmanIcon());
+
+  // Outside a dialog a button answers only Space unless it is auto-default;
+  // in a plain window that changes nothing else.
+  NewGameBtn->setAutoDefault(true);
+  // A click or drag on the trackbar leaves the focus where it was, in the
+  // letter box during a game, so the next letter typed is not lost.
+  Levelbar->setFocusPolicy(Qt::TabFocus);
+  new TFocusRing(this, {NewGameBtn, Levelbar});  // owned by the window
+
+  // Grows the window just enough when the fonts at hand need more room than
+  // the size it opens at.
+  setMinimumSize(MinimumWindowSize(*this));
 }

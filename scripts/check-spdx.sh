@@ -18,9 +18,10 @@ fi
 # binary files, and debian files whose format has no room for one.
 wanted() {
   case $1 in
+    # Build files first: their name would otherwise fall under *.txt below.
+    CMakeLists.txt | */CMakeLists.txt) return 0 ;;
     LICENSE | *.md | *.png | *.txt | tests/corpus/*) return 1 ;;
     debian/compat | debian/source/format | debian/copyright | debian/changelog) return 1 ;;
-    CMakeLists.txt | */CMakeLists.txt) return 0 ;;
     Makefile | .ci/run | debian/rules | debian/control | debian/*.install | debian/*.links) return 0 ;;
     *.cpp | *.h | *.sh | *.py | *.cmake | *.scd | *.xml | *.bash | *.svg | *.desktop) return 0 ;;
     .clang-format | .gitignore) return 0 ;;

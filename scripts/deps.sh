@@ -23,8 +23,8 @@ run=(g++ make cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libcanberra-
   sound-theme-freedesktop wamerican fonts-liberation2 fonts-dejavu-core libxkbcommon-dev)
 # `make install` also builds the manual pages.
 install=(scdoc)
-# The tests, the install test and the README's screenshot.
-test=(libgtest-dev libgmock-dev scdoc desktop-file-utils xvfb xauth imagemagick)
+# The tests, the install test, the format check and the README's screenshot.
+test=(libgtest-dev libgmock-dev scdoc desktop-file-utils xvfb xauth imagemagick clang-format)
 # The benchmarks and the large word lists they measure.
 bench=(libbenchmark-dev wamerican-large wamerican-insane python3)
 # libFuzzer comes with clang's run-time library.

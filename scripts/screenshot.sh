@@ -5,7 +5,7 @@
 # seeded game on the built word list and types a few letters; the screen is
 # then photographed with ImageMagick's import.
 #
-#   scripts/screenshot.sh [build dir]     (default: build; needs BUILD_TESTING)
+#   scripts/screenshot.sh [build dir]     (default: build, configured with the tests)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
@@ -34,6 +34,6 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   import -window root "$out"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
-' _ "$build/tests/game/hangman-screenshot" "$build/app/HangmanWords.txt" "$out" \
+' _ "$build/scripts/hangman-screenshot" "$build/app/HangmanWords.txt" "$out" \
   "$seed" "$level" "$letters"
 echo "wrote $out"

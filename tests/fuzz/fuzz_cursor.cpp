@@ -10,40 +10,27 @@
 #include <string>
 #include <vector>
 
+#include "cursortwins.h"
 #include "fuzzsupport.h"
-#include "plaincursor.h"
 #include "udict.h"
 
 namespace {
 
-class TTwins {
+// The fast and the plain cursor must stand the same after every call.
+class TTwins : public TCursorTwins {
  public:
-  explicit TTwins(const TDic& Dic) : Fast(Dic), Plain(Dic) {}
+  using TCursorTwins::TCursorTwins;
 
-  void SetRange(char First, std::uint8_t MinLen, char Last, std::uint8_t MaxLen) {
-    Fast.SetRange(First, MinLen, Last, MaxLen);
-    Plain.SetRange(First, MinLen, Last, MaxLen);
-  }
   bool NextWord() {
-    std::string A = "x", B = "x";
-    bool a40 = true, a20 = false, a10 = true, b40 = true, b20 = false, b10 = true;
-    const bool Ra = Fast.NextWord(A, a40, a20, a10);
-    const bool Rb = plain::NextWord(Plain, B, b40, b20, b10);
-    FUZZ_CHECK(CursorState(Fast, Ra, A, a40, a20, a10) == CursorState(Plain, Rb, B, b40, b20, b10));
-    return Ra;
+    const auto [A, B] = TCursorTwins::NextWord();
+    FUZZ_CHECK(A == B);
+    return A.Result;
   }
   void Lookup(const std::string& Word) {
-    bool a40 = false, a20 = true, a10 = false, b40 = false, b20 = true, b10 = false;
-    const bool Ra = Fast.Lookup(Word, a40, a20, a10);
-    const bool Rb = plain::Lookup(Plain, Word, b40, b20, b10);
-    FUZZ_CHECK(CursorState(Fast, Ra, "", a40, a20, a10) ==
-               CursorState(Plain, Rb, "", b40, b20, b10));
+    const auto [A, B] = TCursorTwins::Lookup(Word);
+    FUZZ_CHECK(A == B);
   }
-  TDic& Dic() { return Fast; }
-
- private:
-  TDic Fast;
-  TDic Plain;
+  TDic& Dic() { return FastDic(); }
 };
 
 }  // namespace

@@ -275,4 +275,4 @@ void TestDesktop::focusRing() {
 }
 
 QTEST_MAIN(TestDesktop)
-#include "test_desktop.moc"
+#include "desktop_test.moc"

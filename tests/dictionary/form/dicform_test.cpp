@@ -2,6 +2,8 @@
 // The dictionary form and TQtDicUI with real message boxes and the real
 // open-file dialog: a watcher answers each modal window the code opens, as a
 // person would, and records what it showed.
+#include "dicform.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -14,7 +16,6 @@
 #include <utility>
 
 #include "boxanswerer.h"
-#include "dicform.h"
 #include "qtdicui.h"
 #include "recordingui.h"
 #include "udict.h"
@@ -267,4 +268,4 @@ class TestDicForm : public QObject {
 };
 
 QTEST_MAIN(TestDicForm)
-#include "test_dicform.moc"
+#include "dicform_test.moc"

@@ -9,14 +9,14 @@
 
 #include "rules.h"
 
-// The word as shown ("E E _ _ E "), letter by letter with "blank" for each
-// hidden one: "E E blank blank E".
-std::string SpokenWord(std::string_view Shown);
+// The word so far as the rules reveal it ("EE__E"), letter by letter with
+// "blank" for each hidden one: "E E blank blank E".
+std::string SpokenWord(std::string_view Revealed);
 
-// The sentence for one letter typed. Shown is the word as it stands after
+// The sentence for one letter typed. Revealed is the word as it stands after
 // the guess, MistakesLeft the count after it, SecretWord the word to guess.
-std::string SpeakGuess(char Letter, TGuessResult Result, std::string_view Shown, int MistakesLeft,
-                       std::string_view SecretWord);
+std::string SpeakGuess(char Letter, TGuessResult Result, std::string_view Revealed,
+                       int MistakesLeft, std::string_view SecretWord);
 
 // The sentence for a key that is not a letter; Typed is its character, UTF-8.
 std::string SpeakNotALetter(std::string_view Typed);

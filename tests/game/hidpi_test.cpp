@@ -127,4 +127,4 @@ int main(int argc, char** argv) {
   return QTest::qExec(&Test, argc, argv);
 }
 
-#include "test_hidpi.moc"
+#include "hidpi_test.moc"

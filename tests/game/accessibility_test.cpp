@@ -3,6 +3,8 @@
 // it: the sentence the letter box carries after every kind of key, after New
 // Game and after a move of the level trackbar; the roles of the panels, the
 // credit line and the picture; the credit line's press action.
+#include "accessibility.h"
+
 #include <QAccessible>
 #include <QAccessibleBridge>
 #include <QApplication>
@@ -15,7 +17,6 @@
 #include <QUrl>
 #include <QtPlugin>
 
-#include "accessibility.h"
 #include "form1.h"
 #include "gametest.h"
 #include "image.h"
@@ -153,15 +154,15 @@ void TestAccessibility::sentences_data() {
     QTest::newRow(Name) << QString::fromStdString(Sentence) << QString(Expected);
   };
   Row("no word", SpokenWord(""), "");
-  Row("all hidden", SpokenWord("_ _ _ "), "blank blank blank");
-  Row("all shown", SpokenWord("C O W "), "C O W");
+  Row("all hidden", SpokenWord("___"), "blank blank blank");
+  Row("all shown", SpokenWord("COW"), "C O W");
   Row("Enter", SpeakNotALetter("\r"), "Enter is not a letter.");
   Row("Tab", SpeakNotALetter("\t"), "Tab is not a letter.");
   Row("Backspace", SpeakNotALetter("\b"), "Backspace is not a letter.");
   Row("Escape", SpeakNotALetter("\x1b"), "Escape is not a letter.");
   Row("Delete", SpeakNotALetter("\x7f"), "Delete is not a letter.");
   Row("another control key", SpeakNotALetter("\x01"), "That key is not a letter.");
-  Row("no mistake left", SpeakGuess('Q', TGuessResult::Miss, "_ _ _ ", 0, "COW"),
+  Row("no mistake left", SpeakGuess('Q', TGuessResult::Miss, "___", 0, "COW"),
       "Q is not in the word. 0 mistakes left.");
   Row("a longer word", SpeakNewGame(10, 8), "New game: a word of 10 letters, 8 mistakes allowed.");
 }
@@ -418,4 +419,4 @@ void TestAccessibility::pictureToldOncePerChange() {
 }
 
 QTEST_MAIN(TestAccessibility)
-#include "test_accessibility.moc"
+#include "accessibility_test.moc"

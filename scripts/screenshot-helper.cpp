@@ -16,10 +16,17 @@
 #include <iostream>
 
 #include "form1.h"
-#include "recordingui.h"
 #include "udict.h"
 
 namespace {
+
+// What the loads say goes to the standard error; no question is asked.
+struct TStderrUI : TDicUI {
+  void ShowMessage(const std::string& Text) override { std::cerr << Text << '\n'; }
+  bool ConfirmYesNo(const std::string&) override { return false; }
+  TAnswer AskYesNoCancel(const std::string&) override { return TAnswer::Cancel; }
+  std::string ChooseFile() override { return {}; }
+};
 
 void TypeKey(QWidget* Target, QChar Letter) {
   const auto Key = static_cast<int>(Qt::Key_A + (Letter.toUpper().unicode() - 'A'));
@@ -39,13 +46,12 @@ int main(int argc, char* argv[]) {
   }
   // The start-up load looks beside this program, where there are no words:
   // what the loads say goes to the standard error, not into a box.
-  TRecordingUI UI;
+  TStderrUI UI;
   MainDic.UI = &UI;
   TForm1 Form;
   Form1 = &Form;
   MainDic.LoadDic(QFile::encodeName(QString::fromLocal8Bit(argv[1])).toStdString());
   MainDic.UI = nullptr;
-  for (const std::string& Message : UI.Messages) std::cerr << Message << '\n';
 
   Form.Random.seed(static_cast<unsigned>(std::stoul(argv[2])));
   Form.Levelbar->setValue(std::stoi(argv[3]));

@@ -3,6 +3,8 @@
 // the controls at start, the level labels, the letter box, what new games,
 // hits, misses and the end of a game show, and the Tricky level as played
 // from the trackbar. The rules on their own are tested without a window.
+#include "form1.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +14,6 @@
 #include <QTextEdit>
 
 #include "beep.h"
-#include "form1.h"
 #include "gametest.h"
 #include "image.h"
 
@@ -506,4 +507,4 @@ void TestForm1::lettersAfterEnd() {
 }
 
 QTEST_MAIN(TestForm1)
-#include "test_form1.moc"
+#include "form1_test.moc"

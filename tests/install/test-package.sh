@@ -6,7 +6,7 @@
 # word list, both manual pages are rendered, the menu entry and the
 # AppStream entry are validated.
 #
-#   tests/package/test-package.sh     (from anywhere; run by .ci/run)
+#   tests/install/test-package.sh     (from anywhere; run by .ci/run)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"

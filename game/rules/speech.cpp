@@ -26,30 +26,30 @@ std::string InTheWord(char Letter, bool Hit) {
 
 }  // namespace
 
-std::string SpokenWord(std::string_view Shown) {
-  // The word shows as each letter (or '_') followed by a blank.
+std::string SpokenWord(std::string_view Revealed) {
   std::string Spoken;
-  for (std::size_t i = 0; i < Shown.size(); i += 2) {
+  for (char c : Revealed) {
     if (!Spoken.empty()) Spoken += ' ';
-    if (Shown[i] == '_')
+    if (c == '_')
       Spoken += "blank";
     else
-      Spoken += Shown[i];
+      Spoken += c;
   }
   return Spoken;
 }
 
-std::string SpeakGuess(char Letter, TGuessResult Result, std::string_view Shown, int MistakesLeft,
-                       std::string_view SecretWord) {
+std::string SpeakGuess(char Letter, TGuessResult Result, std::string_view Revealed,
+                       int MistakesLeft, std::string_view SecretWord) {
   switch (Result) {
     case TGuessResult::Repeat:
       return std::string(1, Letter) + " was already guessed.";
     case TGuessResult::Hit:
-      return InTheWord(Letter, true) + ' ' + SpokenWord(Shown) + '.';
+      return InTheWord(Letter, true) + ' ' + SpokenWord(Revealed) + '.';
     case TGuessResult::Miss:
       return InTheWord(Letter, false) + ' ' + Mistakes(MistakesLeft) + " left.";
     case TGuessResult::WordComplete:
-      return InTheWord(Letter, true) + ' ' + SpokenWord(Shown) + ". " + OneLine(ReprieveText) + '.';
+      return InTheWord(Letter, true) + ' ' + SpokenWord(Revealed) + ". " + OneLine(ReprieveText) +
+             '.';
     case TGuessResult::FigureComplete:
       return InTheWord(Letter, false) + ' ' + DeadText + ' ' +
              OneLine(GoodbyeText(std::string(SecretWord)));

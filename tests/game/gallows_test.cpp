@@ -137,4 +137,4 @@ void TestGallows::piecesAfterEachMiss() {
 }
 
 QTEST_MAIN(TestGallows)
-#include "test_gallows.moc"
+#include "gallows_test.moc"

@@ -12,11 +12,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "cursortwins.h"
 #include "plaincursor.h"
 #include "udict.h"
 
@@ -31,45 +31,19 @@ void PrintTo(const TCursorState& O, std::ostream* Out) {
 
 namespace {
 
-using TCall = std::function<bool(TDic&, std::string&, bool&, bool&, bool&)>;
-
-TCursorState Run(TDic& Dic, const TCall& Call) {
-  // The caller's flags start set otherwise than a call leaves them.
-  std::string Word;
-  bool Flag40 = true, Flag20 = false, Flag10 = true;
-  const bool Result = Call(Dic, Word, Flag40, Flag20, Flag10);
-  return CursorState(Dic, Result, Word, Flag40, Flag20, Flag10);
-}
-
 // The same call on a dictionary and its twin, the one fast, the other plain.
-class TTwins {
+class TTwins : public TCursorTwins {
  public:
-  explicit TTwins(const TDic& Dic) : Fast(Dic), Plain(Dic) {}
+  using TCursorTwins::TCursorTwins;
 
-  void SetRange(char First, std::uint8_t MinLen, char Last, std::uint8_t MaxLen) {
-    Fast.SetRange(First, MinLen, Last, MaxLen);
-    Plain.SetRange(First, MinLen, Last, MaxLen);
-  }
   void ExpectSameNextWord(const std::string& Context) {
-    const TCursorState A = Run(Fast, [](TDic& D, std::string& W, bool& a, bool& b, bool& c) {
-      return D.NextWord(W, a, b, c);
-    });
-    const TCursorState B = Run(Plain, plain::NextWord);
+    const auto [A, B] = NextWord();
     ASSERT_EQ(A, B) << "NextWord " << Context;
   }
   void ExpectSameLookup(const std::string& Word, const std::string& Context) {
-    const TCursorState A = Run(Fast, [&](TDic& D, std::string&, bool& a, bool& b, bool& c) {
-      return D.Lookup(Word, a, b, c);
-    });
-    const TCursorState B = Run(Plain, [&](TDic& D, std::string&, bool& a, bool& b, bool& c) {
-      return plain::Lookup(D, Word, a, b, c);
-    });
+    const auto [A, B] = Lookup(Word);
     ASSERT_EQ(A, B) << "Lookup '" << Word << "' " << Context;
   }
-
- private:
-  TDic Fast;
-  TDic Plain;
 };
 
 std::string RandomWord(std::mt19937& Random, std::size_t MaxLength, const std::string& Letters) {
