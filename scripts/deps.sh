@@ -94,9 +94,25 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo=(sudo)
 fi
 
+timeout=${DEPS_LOCK_TIMEOUT:-600}
 echo "Installing missing packages: ${missing[*]}"
-# apt waits for the lock and says whose it is, instead of failing at once.
-lock=(-o "DPkg::Lock::Timeout=${DEPS_LOCK_TIMEOUT:-600}")
+echo "(if the package manager is busy, this waits for it, up to $timeout seconds)"
+# apt-get install waits for dpkg's lock itself; apt-get update does not wait
+# for the lock of the package lists, so it is tried again each second.
+lock=(-o "DPkg::Lock::Timeout=$timeout")
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get "${lock[@]}" update -qq
+waited=0
+while ! out=$("${sudo[@]}" apt-get "${lock[@]}" update -qq 2>&1); do
+  if ! grep -q 'Could not get lock' <<<"$out" || [ "$waited" -ge "$timeout" ]; then
+    printf '%s\n' "$out" >&2
+    echo "deps.sh: apt-get update failed; nothing was installed" >&2
+    exit 1
+  fi
+  if [ "$waited" -eq 0 ]; then
+    echo "deps.sh: another program is using the package manager; waiting" >&2
+  fi
+  sleep 1
+  waited=$((waited + 1))
+done
+[ -z "$out" ] || printf '%s\n' "$out"
 "${sudo[@]}" apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"

@@ -56,11 +56,25 @@ stubs() {  # <folder> <stub>...
   local dir=$1
   shift
   mkdir -p "$dir"
-  for tool in grep awk; do ln -sf "$(command -v "$tool")" "$dir/$tool"; done
+  for tool in grep awk sleep; do ln -sf "$(command -v "$tool")" "$dir/$tool"; done
   cp "$work/bin/dpkg-query" "$dir/dpkg-query"
   printf '#!%s\n[ "$1" = -u ] && echo "$FAKE_UID"\n' "$(command -v bash)" >"$dir/id"
   for stub in "$@"; do
-    printf '#!%s\necho "%s $*" >>"%s"\n' "$(command -v bash)" "$stub" "$work/calls" >"$dir/$stub"
+    case $stub in
+      # apt-get whose first N updates find the package lists locked.
+      apt-get-locked:*)
+        printf '#!%s\necho "apt-get $*" >>"%s"\n' "$(command -v bash)" "$work/calls" >"$dir/apt-get"
+        printf '[ "$3" = update ] && [ "$(grep -c update "%s")" -le %s ] &&
+          { echo "E: Could not get lock /var/lib/apt/lists/lock. It is held by process 42 (apt-get)" >&2; exit 100; }
+        exit 0\n' "$work/calls" "${stub#*:}" >>"$dir/apt-get"
+        ;;
+      # apt-get whose update fails for another reason.
+      apt-get-offline)
+        printf '#!%s\necho "apt-get $*" >>"%s"\n' "$(command -v bash)" "$work/calls" >"$dir/apt-get"
+        printf '[ "$3" = update ] && { echo "E: Failed to fetch" >&2; exit 100; }\nexit 0\n' >>"$dir/apt-get"
+        ;;
+      *) printf '#!%s\necho "%s $*" >>"%s"\n' "$(command -v bash)" "$stub" "$work/calls" >"$dir/$stub" ;;
+    esac
   done
   chmod +x "$dir"/*
 }
@@ -68,16 +82,18 @@ stubs() {  # <folder> <stub>...
 packages="g++ make cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libcanberra-dev"
 packages+=" sound-theme-freedesktop wamerican fonts-liberation2 fonts-dejavu-core libxkbcommon-dev"
 update="apt-get -o DPkg::Lock::Timeout=7 update -qq"
+update2=${update/=7/=2}
 install="apt-get -o DPkg::Lock::Timeout=7 install -y -qq --no-install-recommends $packages"
 
-# name; uid; stubs; status; the calls, joined by |; a text stderr holds
-while IFS=';' read -r name uid tools expected calls text; do
+# name; uid; stubs; status; the calls, joined by |; a text stderr holds;
+# DEPS_LOCK_TIMEOUT if not 7
+while IFS=';' read -r name uid tools expected calls text timeout; do
   dir=$work/$name
   # shellcheck disable=SC2086 # the stubs are a list
   stubs "$dir" $tools
   rm -f "$work/calls"
   status=0
-  FAKE_UID=$uid DEPS_LOCK_TIMEOUT=7 PATH=$dir "$(command -v bash)" "$deps" run \
+  FAKE_UID=$uid DEPS_LOCK_TIMEOUT=${timeout:-7} PATH=$dir "$(command -v bash)" "$deps" run \
     >"$work/out" 2>"$work/err" || status=$?
   [ "$status" -eq "$expected" ] || fail "$name: exit status $status, not $expected: $(cat "$work/err")"
   got=$(paste -sd'|' "$work/calls" 2>/dev/null || true)
@@ -88,5 +104,8 @@ NoRootNoSudoGivesTheCommand;1000;apt-get;3;;  apt-get install --no-install-recom
 NoRootNoSudoSaysRoot;1000;apt-get;3;;run this as root
 NoRootWithSudo;1000;apt-get sudo;0;sudo $update|sudo $install;
 Root;0;apt-get sudo;0;$update|$install;
+ListsLockedTwice;0;apt-get-locked:2;0;$update|$update|$update|$install;another program is using the package manager
+ListsLockedTooLong;0;apt-get-locked:9;1;$update2|$update2|$update2;held by process 42;2
+OtherUpdateFailure;0;apt-get-offline;1;$update;nothing was installed
 CASES
 echo "deps.sh installs by purpose"
