@@ -251,6 +251,7 @@ void TForm1::StaticText1Click() {
       QString("No web browser could open the page about the game.\nIts address is %1").arg(Url),
       QMessageBox::Ok, this);
   Box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  Box.setDefaultButton(QMessageBox::Ok);
   Box.exec();
 }
 
