@@ -12,7 +12,7 @@ _hangman_dict() {
     cword=$COMP_CWORD
   fi
 
-  local commands="convert lookup list flag stats help"
+  local commands="convert lookup list flag stats words help"
   if [ "$cword" -eq 1 ]; then
     mapfile -t COMPREPLY < <(compgen -W "$commands --help --version" -- "$cur")
     return
@@ -41,8 +41,9 @@ _hangman_dict() {
     convert) options="--force" ;;
     list) options="--letters --lengths" ;;
     flag) options="--set --clear --force" ;;
+    words) options="--verbose --force" ;;
     help)
-      mapfile -t COMPREPLY < <(compgen -W "convert lookup list flag stats" -- "$cur")
+      mapfile -t COMPREPLY < <(compgen -W "convert lookup list flag stats words" -- "$cur")
       return
       ;;
   esac

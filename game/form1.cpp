@@ -49,7 +49,9 @@ bool MovesFocus(const QKeyEvent* Key) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent) : TForm1(ExecutableFolder() + "/HangmanWords.txt", parent) {}
+
+TForm1::TForm1(const std::optional<std::string>& WordsFile, QWidget* parent) : QWidget(parent) {
   BuildControls();
   ExposeAsGrouping(Panel2);
   ExposeAsGrouping(PlayerPanel);
@@ -61,24 +63,23 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   Edit1->setCursorPosition(0);
   connect(Levelbar, &QSlider::valueChanged, this, [this] { LevelbarChange(); });
   connect(NewGameBtn, &QPushButton::clicked, this, [this] { NewGameBtnClick(); });
-  FormCreate();
+  FormCreate(WordsFile);
   FitToDesktop();
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::FormCreate() {
+void TForm1::FormCreate(const std::optional<std::string>& WordsFile) {
   PiecesDrawn = 0;
   Pieces = MakePieces();
-  LoadWords();
+  if (WordsFile) LoadWords(*WordsFile);
   Candidates.clear();
   SeedFromClock();
   LevelbarChange();
   DescribePicture();
 }
 
-void TForm1::LoadWords() {
-  const std::string Path = ExecutableFolder() + "/HangmanWords.txt";
+void TForm1::LoadWords(const std::string& Path) {
   // Until the dictionary form exists MainDic has no one to tell that the
   // file is missing; lend it message boxes over this window for the load.
   std::unique_ptr<TQtDicUI> StartUpUI;

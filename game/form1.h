@@ -7,6 +7,8 @@
 
 #include <QColor>
 #include <QWidget>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "gallows.h"
@@ -30,7 +32,16 @@ class TForm1 : public QWidget, public TGameRules {
   // Builds the window and does the start-up work: the pieces, the load of
   // HangmanWords.txt from the executable's folder, the clock seed, the level.
   explicit TForm1(QWidget* parent = nullptr);
+  // The same with the words of WordsFile instead; with none, no list is
+  // loaded now and the start-up loads one later with LoadWords.
+  // (No default parent here, so that TForm1(nullptr) stays the one above.)
+  TForm1(const std::optional<std::string>& WordsFile, QWidget* parent);
   ~TForm1() override;
+
+  // Loads FileName into MainDic as the start-up does, its messages and
+  // errors shown in boxes over the window; an empty name asks MainDic's UI
+  // for a file.
+  void LoadWords(const std::string& FileName);
 
   void LevelbarChange();
   void NewGameBtnClick();
@@ -71,7 +82,7 @@ class TForm1 : public QWidget, public TGameRules {
   void resizeEvent(QResizeEvent* Event) override;
 
  private:
-  void FormCreate();
+  void FormCreate(const std::optional<std::string>& WordsFile);
   // form1layout.cpp: the controls, in the order they are made.
   void BuildControls();
   void BuildLevelControls();
@@ -80,7 +91,6 @@ class TForm1 : public QWidget, public TGameRules {
   void BuildCreditLine();
   void FitToDesktop();
   void PlaceStaticText1();
-  void LoadWords();
   void ShowGuess(char Letter, const TGuessOutcome& Outcome);
   void ShowRevealed();
   void ShowMistakesLeft();

@@ -19,16 +19,17 @@ struct TCommandRule {
 };
 
 constexpr std::size_t Unlimited = SIZE_MAX;
-constexpr std::array<TCommandRule, 6> Rules{{
+constexpr std::array<TCommandRule, 7> Rules{{
     {"convert", 2, 2, "--force"},
     {"lookup", 2, Unlimited, ""},
     {"list", 1, 1, "--letters --lengths"},
     {"flag", 3, Unlimited, "--set --clear --force"},
     {"stats", 1, 1, ""},
+    {"words", 2, Unlimited, "--verbose --force"},
     {"help", 0, 1, ""},
 }};
 
-bool TakesValue(std::string_view Option) { return Option != "--force"; }
+bool TakesValue(std::string_view Option) { return Option != "--force" && Option != "--verbose"; }
 
 bool Accepts(const TCommandRule& Rule, std::string_view Option) {
   std::string_view Rest = Rule.Options;
@@ -72,6 +73,8 @@ unsigned ParseFlag(const std::string& Text, const std::string& Option) {
 void ApplyOption(TCommandLine& Line, const std::string& Option, const std::string& Value) {
   if (Option == "--force") {
     Line.Force = true;
+  } else if (Option == "--verbose") {
+    Line.Verbose = true;
   } else if (Option == "--letters") {
     const auto [First, Last] = SplitRange(Value);
     Line.FirstLetter = ParseLetter(First, Option);

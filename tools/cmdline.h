@@ -23,6 +23,7 @@ struct TCommandLine {
   std::string Command;
   std::vector<std::string> Operands;  // files first, then words
   bool Force = false;
+  bool Verbose = false;  // words: name the words each rule drops
   char FirstLetter = 'a';
   char LastLetter = 'z';
   std::uint8_t MinLen = 1;

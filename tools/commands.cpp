@@ -11,6 +11,7 @@
 #include "cliui.h"
 #include "packedformat.h"
 #include "udict.h"
+#include "wordscommand.h"
 
 namespace {
 
@@ -177,5 +178,6 @@ int RunCommand(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   if (Line.Command == "lookup") return Lookup(Line, Out, Err);
   if (Line.Command == "list") return List(Line, Out, Err);
   if (Line.Command == "flag") return Flag(Line, Out, Err);
+  if (Line.Command == "words") return MakeWords(Line, Out, Err);
   return Stats(Line, Out, Err);
 }

@@ -11,7 +11,7 @@ struct TCommandUsage {
   std::string_view Text;      // lines indented by six spaces
 };
 
-constexpr std::array<TCommandUsage, 6> Commands{{
+constexpr std::array<TCommandUsage, 7> Commands{{
     {"convert", "convert IN OUT [--force]",
      "      Load IN (plain text or packed) and save it as OUT: packed, or one\n"
      "      word a line when OUT ends in .ext.\n"},
@@ -26,6 +26,11 @@ constexpr std::array<TCommandUsage, 6> Commands{{
     {"stats", "stats FILE",
      "      Print the number of words, the longest word, the words per first\n"
      "      letter and the bytes the list takes in memory.\n"},
+    {"words", "words IN... OUT [--verbose] [--force]",
+     "      Make a game list OUT, one word a line, from the word lists IN: the\n"
+     "      lower-case words of 3 to 10 letters a-z, less slurs and obscenities,\n"
+     "      Roman numerals, strings without a vowel and abbreviations. Prints the\n"
+     "      words kept and how many each rule dropped; --verbose names them.\n"},
     {"help", "help [COMMAND]", "      Print this text, or the usage of COMMAND alone.\n"},
 }};
 
