@@ -56,6 +56,10 @@ check_layout() {  # <root of the installed tree> <prefix as installed>
 
   desktop-file-validate "$desktop" || fail "$desktop is not valid"
   grep -qx 'Exec=tricky-hangman' "$desktop" || fail "the menu entry does not run tricky-hangman"
+  # Its actions too: a bare "hangman" would start bsdgames' game.
+  if grep '^Exec=' "$desktop" | grep -qv '^Exec=tricky-hangman\( \|$\)'; then
+    fail "an Exec line of the menu entry runs another command: $(grep '^Exec=' "$desktop" | grep -v '^Exec=tricky-hangman')"
+  fi
   grep -qx 'Icon=hangman' "$desktop" || fail "the menu entry does not name the icon"
   grep -q '<svg' "$icon" || fail "no SVG icon at $icon"
   # A PNG signature, then the IHDR chunk's width and height: 48 and 48.
