@@ -280,6 +280,16 @@ def main():
     elif not main_list:
         tricky_reason = "no insane list"
 
+    resize, resize_reason = None, "bench_resize not built"
+    resize_program = os.path.join(bench_dir, "bench_resize")
+    words = os.path.join(build, "app", "HangmanWords.txt")
+    if os.access(resize_program, os.X_OK) and os.path.exists(words):
+        print("Timing a resize step of the window...")
+        resize = google_benchmark([resize_program, "--words=" + words], repetitions, min_time,
+                                  env=qt_env())
+    elif os.access(resize_program, os.X_OK):
+        resize_reason = "the built word list is missing"
+
     startup, startup_reason = None, "the game or a floor program is not built"
     game = os.path.join(build, "app", "hangman")
     # The window of controls first: its ratio is the one with a target.
@@ -393,6 +403,21 @@ def main():
     else:
         table.na("6", "Start-up to window shown", startup_reason, ("<=", 1.15))
 
+    # 7. A resize step: held against a frame at 60 Hz, which it must stay well under.
+    frame = 1 / 60
+    if resize:
+        step = resize["ResizeStep"]
+        paint = resize["RepaintOnly"]
+        table.add("7", "Resize step about 1920 x 1080: layout and paint", ms(step["seconds"]),
+                  "a frame at 60 Hz %s" % ms(frame), step["seconds"] / frame, ("<=", 0.5),
+                  "the window mid-game at zoom %.3g, its size 8 pixels less or more each step"
+                  % step["zoom"])
+        table.add("7b", "Resize step about 1920 x 1080", ms(step["seconds"]),
+                  "a paint alone, same size %s" % ms(paint["seconds"]),
+                  step["seconds"] / paint["seconds"])
+    else:
+        table.na("7", "Resize step about 1920 x 1080", resize_reason, ("<=", 0.5))
+
     print()
     table.print()
     out = args.out or os.path.join(bench_dir, "results.json")
@@ -404,7 +429,7 @@ def main():
             "figures": table.rows,
             "raw": {"bench_dict": gb, "pipeline": pipe, "pipeline_shuffled": pipe_shuffled,
                     "memory": memory, "plain_memory": plain_memory, "tricky": tricky,
-                    "startup": startup},
+                    "startup": startup, "resize": resize},
         }, target, indent=1)
     print("written to " + out)
 

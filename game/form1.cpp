@@ -301,13 +301,17 @@ bool TForm1::eventFilter(QObject* Watched, QEvent* Event) {
   return QWidget::eventFilter(Watched, Event);
 }
 
-void TForm1::resizeEvent(QResizeEvent* Event) {
-  QWidget::resizeEvent(Event);
-  PlaceStaticText1();
+bool TForm1::event(QEvent* Event) {
+  // On another screen the room for the window is another; and the window
+  // manager's frame, which takes some of it, is known only once the window is
+  // shown and moved into it.
+  if (Event->type() == QEvent::ScreenChangeInternal || Event->type() == QEvent::Show ||
+      Event->type() == QEvent::Move)
+    BoundMinimumSize();
+  return QWidget::event(Event);
 }
 
-void TForm1::PlaceStaticText1() {
-  // Along the bottom edge, the whole width, whatever the window's size.
-  constexpr int Height = 20;
-  StaticText1->setGeometry(0, height() - Height, width(), Height);
+void TForm1::resizeEvent(QResizeEvent* Event) {
+  QWidget::resizeEvent(Event);
+  FitLayout();
 }

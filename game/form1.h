@@ -13,6 +13,7 @@
 
 #include "gallows.h"
 #include "rules.h"
+#include "zoom.h"
 
 class QFrame;
 class QLabel;
@@ -77,7 +78,15 @@ class TForm1 : public QWidget, public TGameRules {
 
   std::vector<THPiece> Pieces;  // the figure, drawn PiecesDrawn at a time
 
+  // The scale the window's content is drawn at: the largest at which the
+  // whole layout, the longest texts included, fits the window.
+  const TZoom& Zoom() const { return CurrentZoom; }
+  // The window's size at zoom 1: the layout's own, or more where the fonts
+  // at hand need it.
+  QSize LayoutSize() const { return ZoomOneSize; }
+
  protected:
+  bool event(QEvent* Event) override;
   bool eventFilter(QObject* Watched, QEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
 
@@ -90,6 +99,11 @@ class TForm1 : public QWidget, public TGameRules {
   void BuildPlayerPanel();
   void BuildCreditLine();
   void FitToDesktop();
+  void RecordLayout();
+  // Lays the window out at the zoom its size gives.
+  void FitLayout();
+  void LayOut(const TZoom& Zoom);
+  void BoundMinimumSize();
   void PlaceStaticText1();
   void ShowGuess(char Letter, const TGuessOutcome& Outcome);
   void ShowRevealed();
@@ -100,6 +114,10 @@ class TForm1 : public QWidget, public TGameRules {
   void EndGame();
   // Tells the player, through the letter box, what a letter typed did.
   void AnnounceGuess(char Letter, TGuessResult Result);
+
+  TZoomedLayout Layout;
+  TZoom CurrentZoom;
+  QSize ZoomOneSize;
 };
 
 extern TForm1* Form1;
