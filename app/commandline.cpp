@@ -74,8 +74,18 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
       "FILE");
   const QCommandLineOption ChooseWords(
       "choose-words", "Choose the word list in a file dialog before the game opens.");
+  const QCommandLineOption TwoPlayers(
+      "two-players",
+      "Two players: New Game asks one player for the secret word, and the "
+      "other guesses it.");
+  const QCommandLineOption ComputerGuesses(
+      "computer-guesses",
+      "The computer guesses your word: New Game asks its length, and you "
+      "mark where each letter the computer guesses belongs.");
   Parser.addOption(Words);
   Parser.addOption(ChooseWords);
+  Parser.addOption(TwoPlayers);
+  Parser.addOption(ComputerGuesses);
 
   for (const char* Name : QtValueOptions) {
     QCommandLineOption Option(QString::fromLatin1(Name), QString(), "value");
@@ -117,6 +127,12 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
     Result.HasWordsFile = true;
   }
   Result.ChooseWords = Parser.isSet(ChooseWords);
+  // One game a run: two ways at once is a mistake, not a choice to guess at.
+  if (Parser.isSet(TwoPlayers) && Parser.isSet(ComputerGuesses))
+    return UsageError(Program,
+                      "Options 'two-players' and 'computer-guesses' cannot be used together.");
+  Result.TwoPlayers = Parser.isSet(TwoPlayers);
+  Result.ComputerGuesses = Parser.isSet(ComputerGuesses);
   if (Parser.isSet("platform")) Result.Platform = ToBytes(Parser.values("platform").constLast());
   if (Parser.isSet("display")) Result.Display = ToBytes(Parser.values("display").constLast());
   return Result;

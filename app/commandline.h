@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's command line, read before any window or display is needed:
-// which word list a run uses, and --help and --version, which only print.
+// which word list a run uses, which way of playing, and --help and
+// --version, which only print.
 // Arguments are kept as the bytes they were given, so a file name that is
 // not UTF-8, or holds a newline, reaches the file layer unchanged.
 #pragma once
@@ -22,6 +23,10 @@ struct TCommandLine {
   bool HasWordsFile = false;
   std::string WordsFile;     // --words FILE: read in place of the usual list
   bool ChooseWords = false;  // --choose-words: the open-file dialog before the window
+  // The way of playing: the computer's word unless one of these is set;
+  // both at once are refused.
+  bool TwoPlayers = false;       // --two-players: a friend types the secret word
+  bool ComputerGuesses = false;  // --computer-guesses: the computer guesses the player's word
   // Qt's own -platform and -display, when given: they decide which display
   // is looked for.
   std::string Platform;

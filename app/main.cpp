@@ -2,7 +2,7 @@
 // The program: the command line, the application, then its windows in the
 // start-up order (startup.h: the main window, which loads the words, then the
 // hidden secret-word dialog, dictionary form and letter-placement dialog),
-// then the event loop.
+// the way of playing the command line picks, then the event loop.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +13,7 @@
 #include "commandline.h"
 #include "display.h"
 #include "fileio.h"
+#include "playmode.h"
 #include "quitwhenpainted.h"
 #include "startup.h"
 #include "udict.h"
@@ -48,6 +49,13 @@ int main(int argc, char* argv[]) {
   const std::string WordsFile = StartUpWordsFile(Line, std::getenv, ExecutableFolder());
   TWindows Windows(Line.ChooseWords ? std::nullopt : std::optional<std::string>(WordsFile));
   if (Line.ChooseWords) ChooseStartUpWords(*Windows.MainForm, WordsFile);
+  // The way of playing takes over New Game; made after the windows, it is
+  // gone before them.
+  const TPlayMode Mode = Line.TwoPlayers        ? TPlayMode::TwoPlayers
+                         : Line.ComputerGuesses ? TPlayMode::ComputerGuesses
+                                                : TPlayMode::ComputersWord;
+  const std::unique_ptr<QObject> Play =
+      StartPlay(Mode, *Windows.MainForm, *Windows.WordDialog, *Windows.ScoreDialog);
 
   // With HANGMAN_EXIT_WHEN_SHOWN set, the start-up benchmark's stopwatch:
   // quits once the main window has been painted, saying how many words were

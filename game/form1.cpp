@@ -111,8 +111,16 @@ void TForm1::LevelbarChange() {
 
 void TForm1::NewGameBtnClick() {
   Panel2->hide();
-  const int Length = NewGame(MainDic);
+  ShowNewGame(NewGame(MainDic));
+}
 
+void TForm1::NewGameWithWord(const std::string& Word) {
+  Panel2->hide();
+  NewGameWith(Word);
+  ShowNewGame(static_cast<int>(Word.size()));
+}
+
+void TForm1::ShowNewGame(int Length) {
   PlayerPanel->show();
   GallowsImage->show();
   ShowRevealed();

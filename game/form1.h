@@ -46,6 +46,9 @@ class TForm1 : public QWidget, public TGameRules {
 
   void LevelbarChange();
   void NewGameBtnClick();
+  // A game as New Game starts one, on Word (a friend's, upper case) instead
+  // of a word drawn: the Tricky level never switches it.
+  void NewGameWithWord(const std::string& Word);
   // Applies one letter 'A'..'Z' and shows what it did; true while the game
   // goes on.
   bool ProcessGuess(char Letter);
@@ -54,6 +57,9 @@ class TForm1 : public QWidget, public TGameRules {
   // One typed character; always left as 0, so nothing enters the box.
   void Edit1KeyPress(char32_t& Key);
   void StaticText1Click();
+  // The picture emptied, and told to screen readers; PiecesDrawn is left.
+  void ClearPicture();
+  void DescribePicture();
 
   // The controls, owned by the window; each carries its name as objectName.
   QLabel* DeadLbl = nullptr;
@@ -109,8 +115,7 @@ class TForm1 : public QWidget, public TGameRules {
   void ShowRevealed();
   void ShowMistakesLeft();
   void DrawPieces(int FirstPiece, int Count, QColor Color);
-  void ClearPicture();
-  void DescribePicture();
+  void ShowNewGame(int Length);
   void EndGame();
   // Tells the player, through the letter box, what a letter typed did.
   void AnnounceGuess(char Letter, TGuessResult Result);

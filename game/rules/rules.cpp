@@ -73,6 +73,16 @@ int TGameRules::NewGame(TDic& Dic) {
   return Length;
 }
 
+void TGameRules::NewGameWith(const std::string& Word) {
+  Candidates.clear();
+  SecretWord = ToUpperAscii(Word);
+  Revealed.assign(SecretWord.size(), '_');
+  Guessed.reset();
+  PiecesDrawn = 0;
+  MistakesLeft = MaxMistakes;
+  Playing = !SecretWord.empty();
+}
+
 TGuessOutcome TGameRules::Guess(char Letter) {
   TGuessOutcome Outcome;
   if (!Playing) return Outcome;

@@ -113,7 +113,19 @@ INSTANTIATE_TEST_SUITE_P(
         TExitCase{"EmptyWordsFile", {"--words", ""}, UsageExitCode, "", "'words'"},
         TExitCase{"EmptyWordsFileEquals", {"--words="}, UsageExitCode, "", "'words'"},
         TExitCase{"ValueOnFlag", {"--choose-words=yes"}, UsageExitCode, "", "choose-words"},
-        TExitCase{"StrayArgument", {"words.txt"}, UsageExitCode, "", "'words.txt'"}),
+        TExitCase{"StrayArgument", {"words.txt"}, UsageExitCode, "", "'words.txt'"},
+        TExitCase{"HelpNamesTheGames", {"--help"}, 0, "--computer-guesses", ""},
+        TExitCase{"BothGames",
+                  {"--two-players", "--computer-guesses"},
+                  UsageExitCode,
+                  "",
+                  "'two-players' and 'computer-guesses' cannot be used together"},
+        TExitCase{"BothGamesAfterWords",
+                  {"--computer-guesses", "--words", "w", "--two-players"},
+                  UsageExitCode,
+                  "",
+                  "cannot be used together"},
+        TExitCase{"ValueOnGame", {"--two-players=yes"}, UsageExitCode, "", "two-players"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(CommandLine, KeepsQtsDisplay) {
@@ -128,6 +140,34 @@ TEST(CommandLine, HelpNamesTheProgramAsItWasCalled) {
   // Qt's own options are accepted, never offered.
   EXPECT_EQ(Line.Output.find("platform"), std::string::npos) << Line.Output;
 }
+
+struct TGameCase {
+  const char* Name;
+  std::vector<std::string> Args;
+  bool TwoPlayers;
+  bool ComputerGuesses;
+};
+
+class GameLine : public ::testing::TestWithParam<TGameCase> {};
+
+TEST_P(GameLine, PicksTheWayOfPlaying) {
+  const TGameCase& Case = GetParam();
+  std::vector<std::string> Args{"hangman"};
+  Args.insert(Args.end(), Case.Args.begin(), Case.Args.end());
+  const TCommandLine Line = ParseCommandLine(Args);
+  EXPECT_EQ(Line.Action, TAction::Play) << Line.Error;
+  EXPECT_EQ(Line.TwoPlayers, Case.TwoPlayers);
+  EXPECT_EQ(Line.ComputerGuesses, Case.ComputerGuesses);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameLine,
+    ::testing::Values(TGameCase{"ComputersWord", {}, false, false},
+                      TGameCase{"TwoPlayers", {"--two-players"}, true, false},
+                      TGameCase{"ComputerGuesses", {"--computer-guesses"}, false, true},
+                      TGameCase{"GivenTwice", {"--two-players", "--two-players"}, true, false},
+                      TGameCase{"WithWords", {"--words", "w", "--computer-guesses"}, false, true}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 struct TDisplayCase {
   const char* Name;

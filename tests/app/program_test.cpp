@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
         TRunCase{"Version", {"--version"}, {}, 0, "(Hangman)", ""},
         TRunCase{"UnknownOption", {"--colour"}, {"QT_QPA_PLATFORM=offscreen"}, 2, "", "'colour'"},
         TRunCase{"MissingArgument", {"--words"}, {"QT_QPA_PLATFORM=offscreen"}, 2, "", "--help"},
+        TRunCase{"TwoGamesAtOnce",
+                 {"--two-players", "--computer-guesses"},
+                 {"QT_QPA_PLATFORM=offscreen"},
+                 2,
+                 "",
+                 "cannot be used together"},
         TRunCase{"NoDisplay", {}, {}, 1, "", "no display"},
         TRunCase{"NoDisplayWithWords", {"--words", "/nonexistent"}, {}, 1, "", "no display"},
         TRunCase{"DisplayOnTheCommandLine", {"-display", ":987654"}, {}, 1, "", "reached"},
@@ -136,7 +143,40 @@ INSTANTIATE_TEST_SUITE_P(
                   {"XDG_DATA_HOME=@/data"},
                   {{"data/" + Own, "lion\n"}, {"class.txt", Class}},
                   5},
-        TListCase{"DataHomeIsAFile", {}, {"XDG_DATA_HOME=@/data"}, {{"data", "lion\n"}}, 3}),
+        TListCase{"DataHomeIsAFile", {}, {"XDG_DATA_HOME=@/data"}, {{"data", "lion\n"}}, 3},
+        TListCase{"TwoPlayers", {"--two-players"}, {}, {}, 3},
+        TListCase{"ComputerGuesses",
+                  {"--computer-guesses", "--words", "@/class.txt"},
+                  {},
+                  {{"class.txt", Class}},
+                  5}),
     [](const auto& Info) { return std::string(Info.param.Name); });
+
+// Every command of the menu entry, its actions' included, opens the window.
+TEST(DesktopEntry, EveryCommandOpensTheWindow) {
+  std::vector<std::vector<std::string>> Commands;
+  std::string Line;
+  for (std::istringstream Entry(ReadBytes(HANGMAN_DESKTOP_FILE)); std::getline(Entry, Line);) {
+    if (!Line.starts_with("Exec=")) continue;
+    std::istringstream Words(Line.substr(5));
+    std::vector<std::string> Command;
+    for (std::string Word; Words >> Word;) Command.push_back(Word);
+    Commands.push_back(Command);
+  }
+  ASSERT_EQ(Commands.size(), 4u);  // the game, then its three actions
+  const TTempDir Home;
+  for (std::vector<std::string> Command : Commands) {
+    ASSERT_EQ(Command.at(0), "hangman");
+    // Its file dialog would wait for a person.
+    if (Command.size() > 1 && Command[1] == "--choose-words") continue;
+    Command[0] = HANGMAN_GAME;
+    const TProgramRun Run = RunProgram(
+        Command, {.Env = {"QT_QPA_PLATFORM=offscreen", "HANGMAN_EXIT_WHEN_SHOWN=1",
+                          "HOME=" + Home.Path(), "XDG_DATA_HOME", "XDG_RUNTIME_DIR=" + Home.Path()},
+                  .Seconds = 20});
+    EXPECT_EQ(Run.Exit, 0) << Command.back() << '\n' << Run.Err;
+    EXPECT_EQ(Run.Out.rfind("shown with ", 0), 0u) << Command.back() << '\n' << Run.Out;
+  }
+}
 
 }  // namespace

@@ -414,6 +414,24 @@ TEST_F(RulesTest, TrickyFromMidGameSkipsWordsHoldingEarlierGuesses) {
   EXPECT_EQ(Game.Revealed, "______");
 }
 
+// A word given (a friend's) is never switched, though the level is Tricky
+// and a computer's game just before left candidates behind.
+TEST_F(RulesTest, AWordGivenIsNeverSwitched) {
+  Fill(Dic, {"abacus", "button", "hooked", "musket"});
+  StartWith(10, "BUTTON");
+  Game.NewGameWith("musket");
+  EXPECT_EQ(Game.SecretWord, "MUSKET");
+  EXPECT_EQ(Game.Candidates, TWords{});
+  EXPECT_EQ(Game.Revealed, "______");
+  EXPECT_EQ(Game.MistakesLeft, 8);
+  EXPECT_EQ(Play("UAE"),
+            (std::vector<TGuessResult>{TGuessResult::Hit, TGuessResult::Miss, TGuessResult::Hit}));
+  EXPECT_EQ(Game.SecretWord, "MUSKET");
+  EXPECT_EQ(Play("MSKT"),
+            (std::vector<TGuessResult>{TGuessResult::Hit, TGuessResult::Hit, TGuessResult::Hit,
+                                       TGuessResult::WordComplete}));
+}
+
 TEST_F(RulesTest, RandomBelowStaysInRangeAndGivesZeroForNothing) {
   EXPECT_EQ(Game.RandomBelow(0), 0);
   EXPECT_EQ(Game.RandomBelow(-3), 0);
