@@ -139,14 +139,26 @@ def dict_memory(build, path):
     return json.loads(run([os.path.join(build, "bench", "dict_memory"), path]))
 
 
-def install_game(build, work):
+def built_game(build):
+    """The game's executable as the build made it (the build writes its path
+    to hangman-path.txt), or None."""
+    try:
+        with open(os.path.join(build, "hangman-path.txt")) as record:
+            path = record.read().strip()
+    except OSError:
+        return None
+    return path if os.access(path, os.X_OK) else None
+
+
+def install_game(build, work, built):
     """Installs the build into a prefix of its own and returns the command a
-    player starts the game with there, or None with a reason."""
+    player starts the game with there (the link in bin/ named as the built
+    game), or None with a reason."""
     prefix = os.path.join(work, "prefix")
     shutil.rmtree(prefix, ignore_errors=True)
     result = subprocess.run(["cmake", "--install", build, "--prefix", prefix],
                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-    game = os.path.join(prefix, "bin", "hangman")
+    game = os.path.join(prefix, "bin", os.path.basename(built))
     if result.returncode != 0 or not os.access(game, os.X_OK):
         return None, "the game did not install: " + result.stderr.strip()[-200:]
     return game, None
@@ -361,11 +373,11 @@ def main():
     startup, startup_reason = None, "the game or a floor program is not built"
     # The window of controls first: its ratio is the one with a target.
     floors = [os.path.join(bench_dir, "qt_controls_floor"), os.path.join(bench_dir, "qt_floor")]
-    if os.access(os.path.join(build, "app", "hangman"), os.X_OK) and \
-            all(os.access(f, os.X_OK) for f in floors):
+    built = built_game(build)
+    if built and all(os.access(f, os.X_OK) for f in floors):
         # The game as a player starts it: installed, with its installed list,
         # no options and no settings from an earlier run.
-        game, startup_reason = install_game(build, work)
+        game, startup_reason = install_game(build, work, built)
         if game:
             print("Timing the start-up against the toolkit's two floors (%d rounds)..."
                   % (2 * runs + 1))
