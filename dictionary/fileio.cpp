@@ -106,7 +106,11 @@ std::string BaseNameOf(const std::string& FileName) {
 // of the clean-up below; NAME is cut short so that the whole fits where
 // Target's fits.
 std::string TempPrefixFor(const std::string& Target) {
-  return "." + BaseNameOf(Target).substr(0, 200) + ".hangman-";
+  // Appended piece by piece: GCC 12 warns wrongly of overlap in "." + name.
+  std::string Prefix = ".";
+  Prefix += BaseNameOf(Target).substr(0, 200);
+  Prefix += ".hangman-";
+  return Prefix;
 }
 constexpr std::size_t TempSuffixSize = 6;
 
