@@ -19,10 +19,10 @@ for p in libgtest-dev libgmock-dev libbenchmark-dev wamerican-large wamerican-in
   libclang-rt-dev xvfb imagemagick debhelper lintian scdoc; do
   case $run in *" $p "*) fail "make run would install $p" ;; esac
 done
-for p in g++ cmake ninja-build qt6-base-dev wamerican fonts-liberation2; do
+for p in g++ cmake ninja-build qt6-base-dev libacl1-dev libattr1-dev wamerican fonts-liberation2; do
   case $run in *" $p "*) ;; *) fail "make run would not install $p" ;; esac
 done
-for pair in test:libgtest-dev bench:libbenchmark-dev fuzz:clang deb:debhelper deb:lintian \
+for pair in test:libgtest-dev test:acl test:attr bench:libbenchmark-dev fuzz:clang deb:debhelper deb:lintian \
   install:scdoc; do
   purpose=${pair%%:*} package=${pair#*:}
   case " $(list "$purpose") " in *" $package "*) ;; *) fail "$purpose does not bring $package" ;; esac
