@@ -10,11 +10,13 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <iterator>
 #include <new>
@@ -112,7 +114,7 @@ const std::vector<TTarget> BothTargets{TTarget::OldFile, TTarget::NewName};
 
 const TSaveFault SaveFaults[] = {
     {"UnnamedOpenFails", TFileCall::OpenUnnamed, 1, EMFILE, {TWay::Unnamed}, BothTargets},
-    {"TemporaryOpenFails", TFileCall::Open, 1, EACCES, {TWay::Named}, BothTargets},
+    {"TemporaryOpenFails", TFileCall::Open, 1, EMFILE, {TWay::Named}, BothTargets},
     {"FirstWriteFails", TFileCall::Write, 1, EIO, BothWays, BothTargets},
     {"DiskFull", TFileCall::Write, 1, ENOSPC, BothWays, BothTargets},
     {"WriteInterrupted", TFileCall::Write, 1, EINTR, BothWays, BothTargets},
@@ -380,31 +382,107 @@ TEST_F(LoadOutOfMemory, ThrowsAndLeavesTheDictionaryEmpty) {
 
 // --- What a killed save left ---------------------------------------------------
 
-class LeftTemporaryFile : public LoadedDic {};
+enum class TLock { None, Flock, Posix, OpenFileDescription };
 
-// A temporary name beside the target that no save holds locked was left by a
-// save killed in the instant before its rename: the next save removes it. A
-// locked one belongs to a save in progress, and other names are not ours.
-TEST_F(LeftTemporaryFile, IsRemovedByTheNextSaveUnlessASaveHoldsIt) {
+// Another process holding a lock of one kind on a file, until destroyed.
+class TLockHolder {
+ public:
+  TLockHolder(const std::string& Path, TLock Kind) {
+    if (Kind == TLock::None) return;
+    int Ready[2];
+    if (::pipe(Ready) != 0 || ::pipe(Release) != 0) return;
+    Child = ::fork();
+    if (Child == 0) {
+      ::close(Release[1]);
+      ::close(Ready[0]);
+      const int Fd = ::open(Path.c_str(), O_RDWR);
+      struct flock Range {};
+      Range.l_type = F_WRLCK;
+      Range.l_whence = SEEK_SET;
+      const bool Locked =
+          Fd >= 0 && (Kind == TLock::Flock   ? ::flock(Fd, LOCK_EX) == 0
+                      : Kind == TLock::Posix ? ::fcntl(Fd, F_SETLK, &Range) == 0
+                                             : ::fcntl(Fd, F_OFD_SETLK, &Range) == 0);
+      const char Answer = Locked ? 'y' : 'n';
+      if (::write(Ready[1], &Answer, 1) != 1) ::_exit(1);
+      char Wait;
+      while (::read(Release[0], &Wait, 1) < 0 && errno == EINTR) {
+      }
+      ::_exit(0);
+    }
+    ::close(Ready[1]);
+    ::close(Release[0]);
+    char Answer = 'n';
+    Held = Child > 0 && ::read(Ready[0], &Answer, 1) == 1 && Answer == 'y';
+    ::close(Ready[0]);
+  }
+  ~TLockHolder() {
+    if (Child <= 0) return;
+    ::close(Release[1]);
+    ::waitpid(Child, nullptr, 0);
+  }
+  TLockHolder(const TLockHolder&) = delete;
+  TLockHolder& operator=(const TLockHolder&) = delete;
+  bool Held = false;
+
+ private:
+  pid_t Child = -1;
+  int Release[2] = {-1, -1};
+};
+
+struct TLeftCase {
+  const char* Name;
+  const char* FileName;
+  uid_t Owner;  // 0: the saver's own
+  int AgeSeconds;
+  TLock Lock;
+  bool Removed;
+};
+
+void PrintTo(const TLeftCase& C, std::ostream* Out) { *Out << C.Name; }
+
+constexpr int TwoHours = 2 * 60 * 60;
+
+const TLeftCase LeftCases[] = {
+    {"LeftByAKilledSave", ".words.dic.hangman-Dead01", 0, TwoHours, TLock::None, true},
+    {"HeldByFlock", ".words.dic.hangman-Held01", 0, TwoHours, TLock::Flock, false},
+    {"HeldByAPosixLock", ".words.dic.hangman-Held02", 0, TwoHours, TLock::Posix, false},
+    {"HeldByAnOpenFileDescriptionLock", ".words.dic.hangman-Held03", 0, TwoHours,
+     TLock::OpenFileDescription, false},
+    // A save without unnamed files names its new file before it can lock it.
+    {"JustMade", ".words.dic.hangman-Young1", 0, 10, TLock::None, false},
+    {"AnotherUsers", ".words.dic.hangman-abc123", 4321, TwoHours, TLock::None, false},
+    {"SevenLetters", ".words.dic.hangman-notours", 0, TwoHours, TLock::None, false},
+    {"NoMark", ".words.dic.backup", 0, TwoHours, TLock::None, false},
+    {"BesideAnotherFile", ".other.dic.hangman-Dead02", 0, TwoHours, TLock::None, false},
+};
+
+class LeftTemporaryFile : public LoadedDic, public ::testing::WithParamInterface<TLeftCase> {};
+
+// A temporary name beside the target that is the saver's, old, and locked by
+// nobody was left by a save killed in the instant before its rename: the
+// next save removes it. Anything else is not its own.
+TEST_P(LeftTemporaryFile, IsRemovedByTheNextSaveOnlyWhenItIsItsOwn) {
+  const TLeftCase& C = GetParam();
   WriteBytes(Dir / "words.dic", "old\r\n");
-  WriteBytes(Dir / ".words.dic.hangman-Dead01", "left by a killed save");
-  WriteBytes(Dir / ".words.dic.hangman-Held01", "a save in progress");
-  WriteBytes(Dir / ".words.dic.hangman-notours", "seven letters: someone else's");
-  WriteBytes(Dir / ".words.dic.backup", "six letters, but no mark: someone else's");
-  WriteBytes(Dir / ".other.dic.hangman-Dead02", "beside another file");
-  const int Held = ::open((Dir / ".words.dic.hangman-Held01").c_str(), O_RDONLY);
-  ASSERT_GE(Held, 0);
-  ASSERT_EQ(::flock(Held, LOCK_EX), 0);
+  const std::string Left = Dir / C.FileName;
+  WriteBytes(Left, "left behind");
+  if (C.Owner != 0) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    ASSERT_EQ(::chown(Left.c_str(), C.Owner, C.Owner), 0);
+  }
+  const timespec Times[2] = {{std::time(nullptr) - C.AgeSeconds, 0},
+                             {std::time(nullptr) - C.AgeSeconds, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, Left.c_str(), Times, 0), 0);
+  TLockHolder Holder(Left, C.Lock);
+  ASSERT_EQ(Holder.Held, C.Lock != TLock::None);
 
   Dic.SaveDic(Dir / "words.dic");
-  ::close(Held);
-  auto After = Snapshot(Dir.Path());
-  EXPECT_EQ(After.count(".words.dic.hangman-Dead01"), 0u);
-  EXPECT_EQ(After.count(".words.dic.hangman-Held01"), 1u);
-  EXPECT_EQ(After.count(".words.dic.hangman-notours"), 1u);
-  EXPECT_EQ(After.count(".words.dic.backup"), 1u);
-  EXPECT_EQ(After.count(".other.dic.hangman-Dead02"), 1u);
-  EXPECT_EQ(After.size(), 6u);
+  EXPECT_EQ(std::filesystem::exists(Left), !C.Removed);
+  EXPECT_EQ(Dir.Names().size(), C.Removed ? 2u : 3u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, LeftTemporaryFile, ::testing::ValuesIn(LeftCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 }  // namespace
