@@ -385,6 +385,13 @@ bool AttributeNames(int Fd, std::vector<std::string>& Names) {
   return true;
 }
 
+// Every attribute but those the system's list (/etc/xattr.conf) says a copy
+// skips; with them the access control lists, which that list counts among
+// the permissions.
+int CopiedAttribute(const char* Name, struct error_context* Context) {
+  return attr_copy_action(Name, Context) != ATTR_ACTION_SKIP;
+}
+
 // Gives the new file open on New everything of the old one open on Old
 // that a plain write would keep: owner, group, extended attributes and
 // access control list, mode. False when any of it cannot be given.
@@ -395,8 +402,7 @@ bool TakeEverything(int New, int Old, const struct stat& Was, const std::string&
   if ((Now.st_uid != Was.st_uid || Now.st_gid != Was.st_gid) &&
       ::fchown(New, Was.st_uid, Was.st_gid) != 0)
     return false;
-  if (attr_copy_fd(FileName.c_str(), Old, FileName.c_str(), New, attr_copy_check_permissions,
-                   nullptr) != 0)
+  if (attr_copy_fd(FileName.c_str(), Old, FileName.c_str(), New, CopiedAttribute, nullptr) != 0)
     return false;
   // What the new file got from the folder (its default access control
   // list) and the old one had not.
