@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <functional>
@@ -200,6 +202,185 @@ TEST_P(SaveCallFault, ReportsLeavesTheOldFileAndNoTemporaryFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, SaveCallFault, ::testing::ValuesIn(SaveCases()), SaveCaseName);
+
+// A save that must not replace anything, beaten to the name by a file made
+// just before its new file is named: it says so and leaves that file be.
+struct TRaceCase {
+  const char* Name;
+  TWay Way;
+  TFileCall NamedBy;  // the call that gives the new file the name
+};
+
+const TRaceCase RaceCases[] = {
+    {"UnnamedFileLinked", TWay::Unnamed, TFileCall::Link},
+    {"NamedFileRenamed", TWay::Named, TFileCall::Rename},
+};
+
+class NoOverwriteRace : public LoadedDic, public ::testing::WithParamInterface<TRaceCase> {};
+
+TEST_P(NoOverwriteRace, LosesAndLeavesTheWinnersFile) {
+  const TRaceCase& C = GetParam();
+  const std::string Target = Dir / "words.dic";
+  bool Saved = true;
+  {
+    TInjection Injection(C.NamedBy, 1, 0, C.Way == TWay::Named,
+                         [&] { WriteBytes(Target, "the winner's words\r\n"); });
+    Saved = ReplaceFile(Target, "\x80loser\r\n", TSaveOver::KeepExisting);
+    EXPECT_EQ(Injection.Fired, 1);
+  }
+  EXPECT_FALSE(Saved);
+  EXPECT_EQ(ReadBytes(Target), "the winner's words\r\n");
+  EXPECT_EQ(Dir.Names(), (std::vector<std::string>{"good.txt", "words.dic"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, NoOverwriteRace, ::testing::ValuesIn(RaceCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+class SaveOutOfMemory : public LoadedDic {};
+
+// Out of memory in the middle of a save: an error that names the file, and
+// the old file as it was.
+TEST_F(SaveOutOfMemory, NamesTheFileAndKeepsTheOldOne) {
+  const std::string Target = Dir / "words.dic";
+  WriteBytes(Target, "old\r\n");
+  SetFileCallHook([](TFileCall Call) -> int {
+    if (Call == TFileCall::Write) throw std::bad_alloc();
+    return 0;
+  });
+  std::string Error;
+  try {
+    ReplaceFile(Target, "\x80new\r\n");
+  } catch (const EFileError& E) {
+    Error = E.what();
+  }
+  SetFileCallHook({});
+  EXPECT_EQ(Error, "Cannot write " + Target + ": " + std::strerror(ENOMEM));
+  EXPECT_EQ(ReadBytes(Target), "old\r\n");
+  EXPECT_EQ(Dir.Names(), (std::vector<std::string>{"good.txt", "words.dic"}));
+}
+
+// Saves from several processes at once where unnamed files are missing:
+// each names its new file before it can lock it, and none may take
+// another's for a dead one's.
+TEST(ConcurrentNamedSaves, AllSucceed) {
+  TTempDir Dir;
+  const std::string Target = Dir / "words.dic";
+  WriteBytes(Target, "\x80old\r\n");
+  constexpr int Savers = 6, Saves = 2000;
+  std::vector<pid_t> Children;
+  for (int i = 0; i < Savers; ++i) {
+    const pid_t Child = ::fork();
+    if (Child == 0) {
+      SetFileCallHook(
+          [](TFileCall Call) { return Call == TFileCall::OpenUnnamed ? EOPNOTSUPP : 0; });
+      int Failed = 0;
+      for (int n = 0; n < Saves; ++n) {
+        try {
+          ReplaceFile(Target, "\x80saver" + std::to_string(i) + "\r\n");
+        } catch (const EFileError&) {
+          ++Failed;
+        }
+      }
+      ::_exit(std::min(Failed, 255));
+    }
+    Children.push_back(Child);
+  }
+  int Failed = 0;
+  for (const pid_t Child : Children) {
+    int Status = 0;
+    ::waitpid(Child, &Status, 0);
+    Failed += WIFEXITED(Status) ? WEXITSTATUS(Status) : Saves;
+  }
+  std::printf("%d of %d saves failed\n", Failed, Savers * Saves);
+  EXPECT_EQ(Failed, 0);
+  EXPECT_EQ(Dir.Names(), std::vector<std::string>{"words.dic"});
+}
+
+// --- Writing a regular file in place -------------------------------------------
+
+// A file with a second name is written in place. A failed write puts the
+// old words back under both names and keeps no copy; when putting them back
+// fails too, the message says where they are kept.
+struct TRegularInPlaceFault {
+  const char* Name;
+  TFileCall Call;
+  int Error;
+  bool RestoreFails;  // every later write fails too
+};
+
+void PrintTo(const TRegularInPlaceFault& F, std::ostream* Out) { *Out << F.Name; }
+
+const TRegularInPlaceFault RegularInPlaceFaults[] = {
+    {"OpenFails", TFileCall::Open, EMFILE, false},
+    {"WriteFails", TFileCall::Write, EIO, false},
+    {"DiskFull", TFileCall::Write, ENOSPC, false},
+    {"FsyncFails", TFileCall::Fsync, EIO, false},
+    {"ReadFails", TFileCall::Read, EIO, false},
+    {"WriteAndRestoreFail", TFileCall::Write, EIO, true},
+};
+
+class RegularInPlaceFault : public LoadedDic,
+                            public ::testing::WithParamInterface<TRegularInPlaceFault> {
+ protected:
+  void SetUp() override {
+    LoadedDic::SetUp();
+    const char* Was = std::getenv("XDG_STATE_HOME");
+    if (Was) WasState = Was;
+    ::setenv("XDG_STATE_HOME", State.Path().c_str(), 1);
+  }
+  void TearDown() override {
+    SetFileCallHook({});
+    if (WasState) {
+      ::setenv("XDG_STATE_HOME", WasState->c_str(), 1);
+    } else {
+      ::unsetenv("XDG_STATE_HOME");
+    }
+  }
+  TTempDir State;
+  std::optional<std::string> WasState;
+};
+
+TEST_P(RegularInPlaceFault, PutsTheOldWordsBackOrSaysWhereTheyAre) {
+  const TRegularInPlaceFault& F = GetParam();
+  const std::string Target = Dir / "words.dic", Other = Dir / "other.name";
+  const std::string Old = "\x80the\r\n\x80old\r\n\x80words\r\n";
+  WriteBytes(Target, Old);
+  ASSERT_EQ(::link(Target.c_str(), Other.c_str()), 0);
+  int Seen = 0;
+  SetFileCallHook([&](TFileCall Call) {
+    if (Call != F.Call) return 0;
+    ++Seen;
+    return Seen == 1 || F.RestoreFails ? F.Error : 0;
+  });
+  std::string Error;
+  try {
+    ReplaceFile(Target, "\x80new\r\n");
+  } catch (const EFileError& E) {
+    Error = E.what();
+  }
+  SetFileCallHook({});
+  EXPECT_EQ(Seen >= 1, true) << "the call was not made";
+  const std::string Kept = State / "hangman/kept";
+  std::vector<std::string> KeptFiles;
+  if (std::filesystem::exists(Kept))
+    for (const auto& Entry : std::filesystem::directory_iterator(Kept))
+      KeptFiles.push_back(Entry.path().string());
+  const std::string Reason = "Cannot write " + Target + ": " + std::strerror(F.Error);
+  if (F.RestoreFails) {
+    ASSERT_EQ(KeptFiles.size(), 1u);
+    EXPECT_EQ(Error, Reason + "; its old words are kept in " + KeptFiles[0]);
+    EXPECT_EQ(ReadBytes(KeptFiles[0]), Old);
+  } else {
+    EXPECT_EQ(Error, Reason);
+    EXPECT_EQ(ReadBytes(Target), Old);
+    EXPECT_EQ(ReadBytes(Other), Old);
+    EXPECT_TRUE(KeptFiles.empty()) << "the old words were kept once put back";
+  }
+  EXPECT_EQ(Dir.Names(), (std::vector<std::string>{"good.txt", "other.name", "words.dic"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, RegularInPlaceFault, ::testing::ValuesIn(RegularInPlaceFaults),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 // --- Writing in place ----------------------------------------------------------
 
