@@ -287,9 +287,11 @@ int Walk(const std::string& FileName, TTarget& Target, std::optional<struct stat
   return ELOOP;
 }
 
-TTarget FindTarget(const std::string& FileName) {
-  if (FileName.empty()) Fail("Cannot write", FileName, ENOENT);
-  TTarget Target;
+// One lookup and one walk; false when the name changed between the two (a
+// concurrent save moved its file into place), so that they found different
+// files.
+bool FindTargetOnce(const std::string& FileName, TTarget& Target) {
+  Target = TTarget();
   // The system's own lookup decides what the name leads to, refusing any
   // link it would refuse to follow.
   Target.Object.Fd = ::open(FileName.c_str(), O_PATH | O_CLOEXEC);
@@ -299,24 +301,34 @@ TTarget FindTarget(const std::string& FileName) {
 
   if (Target.Kind == TTarget::Stream) {
     if (::fcntl(Target.Descriptor, F_GETFD) < 0) Fail("Cannot write", FileName, errno);
-    return Target;
+    return true;
   }
   if (LookupError == ENOENT) {
     // Nothing there: where the walk ended, a new file is made.
     if (WalkError != 0) Fail("Cannot write", FileName, WalkError);
-    if (Found) Fail("Cannot write", FileName, ENOENT);  // made meanwhile
+    if (Found) return false;
     Target.Kind = TTarget::Absent;
-    return Target;
+    return true;
   }
   if (LookupError != 0) Fail("Cannot write", FileName, LookupError);
   if (::fstat(Target.Object.Fd, &Target.Old) != 0) Fail("Cannot write", FileName, errno);
   if (S_ISDIR(Target.Old.st_mode)) Fail("Cannot write", FileName, EISDIR);
   Target.Kind = S_ISREG(Target.Old.st_mode) ? TTarget::Regular : TTarget::Node;
-  if (WalkError != 0 || !Found || !SameFile(*Found, Target.Old)) {
+  if (WalkError == 0 && Found && !SameFile(*Found, Target.Old)) return false;
+  if (WalkError != 0 || !Found) {
+    // Reached where no walk leads: only the file itself can be written.
     Target.Folder = TFd();
     Target.Name.clear();
   }
-  return Target;
+  return true;
+}
+
+TTarget FindTarget(const std::string& FileName) {
+  if (FileName.empty()) Fail("Cannot write", FileName, ENOENT);
+  TTarget Target;
+  for (int Tries = 0; Tries < 100; ++Tries)
+    if (FindTargetOnce(FileName, Target)) return Target;
+  Fail("Cannot write", FileName, EAGAIN);
 }
 
 // Writes Bytes whole; Injectable offers each write to the test hook, which

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "childcheck.h"
+#include "privatestate.h"
 #include "recordingui.h"
 #include "testdir.h"
 #include "udict.h"

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "fileio.h"
+#include "privatestate.h"
 #include "recordingui.h"
 #include "testdir.h"
 #include "udict.h"

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "privatestate.h"
 #include "recordingui.h"
 #include "testdir.h"
 #include "udict.h"

@@ -30,6 +30,7 @@
 #include "childcheck.h"
 #include "fileio.h"
 #include "privatedev.h"
+#include "privatestate.h"
 #include "recordingui.h"
 #include "testdir.h"
 #include "udict.h"
