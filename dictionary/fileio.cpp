@@ -43,6 +43,7 @@ ssize_t SysRead(int Fd, void* Buffer, std::size_t Size) {
 ssize_t SysWrite(int Fd, const void* Buffer, std::size_t Size) {
   return Injected(TFileCall::Write) ? -1 : ::write(Fd, Buffer, Size);
 }
+int SysDup(int Fd) { return Injected(TFileCall::Dup) ? -1 : ::fcntl(Fd, F_DUPFD_CLOEXEC, 0); }
 int SysFsync(int Fd) { return Injected(TFileCall::Fsync) ? -1 : ::fsync(Fd); }
 int SysClose(int Fd) {
   const int Error = Injected(TFileCall::Close);
@@ -573,7 +574,7 @@ TReplaced SaveByNewFile(TTarget& Target, std::string_view Bytes, TSaveOver Over,
   }
   // The lock lives on this second descriptor until the file is in place;
   // an unnamed file is locked before it has a name.
-  TFd Lock(::fcntl(Fd.Fd, F_DUPFD_CLOEXEC, 0));
+  TFd Lock(SysDup(Fd.Fd));
   if (Lock.Fd < 0 || ::flock(Lock.Fd, LOCK_EX) != 0) Fail("Cannot write", FileName, errno);
   if (Replacing && !TakeEverything(Fd.Fd, Old.Fd, Target.Old, FileName))
     return TReplaced::CannotKeep;
@@ -627,7 +628,7 @@ bool Save(const std::string& FileName, std::string_view Bytes, TSaveOver Over) {
   if (Over == TSaveOver::KeepExisting && Target.Kind != TTarget::Absent) return false;
 
   if (Target.Kind == TTarget::Stream) {
-    TFd Fd(::fcntl(Target.Descriptor, F_DUPFD_CLOEXEC, 0));
+    TFd Fd(SysDup(Target.Descriptor));
     if (Fd.Fd < 0) Fail("Cannot write", FileName, errno);
     WriteInPlace(Fd, Bytes, FileName);
     return true;

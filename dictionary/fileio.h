@@ -62,7 +62,7 @@ std::string ExecutableFolder();
 
 // For tests: the system calls of this file layer, which a hook run before
 // each one can make fail.
-enum class TFileCall { Open, OpenUnnamed, Fstat, Read, Write, Fsync, Close, Link, Rename };
+enum class TFileCall { Open, OpenUnnamed, Fstat, Read, Write, Dup, Fsync, Close, Link, Rename };
 
 // Returns 0 to let the call run, or an errno value that the call then fails
 // with without being made (a failed close still frees the descriptor, as

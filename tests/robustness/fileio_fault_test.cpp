@@ -47,6 +47,8 @@ const char* CallName(TFileCall Call) {
       return "Read";
     case TFileCall::Write:
       return "Write";
+    case TFileCall::Dup:
+      return "Dup";
     case TFileCall::Fsync:
       return "Fsync";
     case TFileCall::Close:
@@ -121,6 +123,7 @@ const TSaveFault SaveFaults[] = {
     {"FirstWriteFails", TFileCall::Write, 1, EIO, BothWays, BothTargets},
     {"DiskFull", TFileCall::Write, 1, ENOSPC, BothWays, BothTargets},
     {"WriteInterrupted", TFileCall::Write, 1, EINTR, BothWays, BothTargets},
+    {"LockDescriptorFails", TFileCall::Dup, 1, EMFILE, BothWays, BothTargets},
     {"FsyncFails", TFileCall::Fsync, 1, EIO, BothWays, BothTargets},
     {"CloseFails", TFileCall::Close, 1, EIO, BothWays, BothTargets},
     {"LinkFails", TFileCall::Link, 1, EIO, {TWay::Unnamed}, BothTargets},
@@ -443,6 +446,28 @@ TEST_P(InPlaceCallFault, ReportsNamingTheTargetAndKeepsIt) {
 
 INSTANTIATE_TEST_SUITE_P(Calls, InPlaceCallFault, ::testing::ValuesIn(InPlaceFaults),
                          [](const auto& Info) { return std::string(Info.param.Name); });
+
+// A stream of this process's that cannot be taken up: no descriptor left.
+TEST(StreamDescriptor, ThatCannotBeCopiedIsReported) {
+  int Pipe[2];
+  ASSERT_EQ(::pipe(Pipe), 0);
+  const std::string Name = "/proc/self/fd/" + std::to_string(Pipe[1]);
+  std::string Error;
+  {
+    TInjection Injection(TFileCall::Dup, 1, EMFILE);
+    try {
+      ReplaceFile(Name, "\x80words\r\n");
+    } catch (const EFileError& E) {
+      Error = E.what();
+    }
+    EXPECT_EQ(Injection.Fired, 1);
+  }
+  ::close(Pipe[1]);
+  char Byte;
+  EXPECT_EQ(::read(Pipe[0], &Byte, 1), 0) << "something was written";
+  ::close(Pipe[0]);
+  EXPECT_EQ(Error, "Cannot write " + Name + ": " + std::strerror(EMFILE));
+}
 
 // A descriptor of this process's that is not open.
 TEST(ClosedDescriptor, IsReportedAndNothingIsMade) {
