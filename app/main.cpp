@@ -1,25 +1,61 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program: the application, then its windows in the start-up order
-// (startup.h: the main window, which loads the words, then the hidden
-// secret-word dialog, dictionary form and letter-placement dialog), then the
-// event loop.
+// The program: the command line, the application, then its windows in the
+// start-up order (startup.h: the main window, which loads the words, then the
+// hidden secret-word dialog, dictionary form and letter-placement dialog),
+// the way of playing the command line picks, then the event loop.
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 #include "appicon.h"
+#include "choosewords.h"
+#include "commandline.h"
+#include "display.h"
+#include "fileio.h"
+#include "playmode.h"
 #include "quitwhenpainted.h"
 #include "startup.h"
 #include "udict.h"
+#include "wordchoice.h"
 
 int main(int argc, char* argv[]) {
-  QApplication App(argc, argv);
+  // Read before the application is made: --help and a mistyped option need
+  // no display.
+  const TCommandLine Line = ParseCommandLine(argc, argv);
+  if (Line.Action == TCommandLine::TAction::Exit) {
+    std::fputs(Line.Output.c_str(), stdout);
+    std::fputs(Line.Error.c_str(), stderr);
+    return Line.ExitCode;
+  }
+  // Qt's -display names the X11 display as DISPLAY would.
+  const auto Getenv = [&Line](const char* Name) -> const char* {
+    if (!Line.Display.empty() && std::string_view(Name) == "DISPLAY") return Line.Display.c_str();
+    return std::getenv(Name);
+  };
+  if (const std::string Reason = NoDisplayReason(Line.Platform, Getenv); !Reason.empty()) {
+    std::fprintf(stderr, "%s: cannot open a window: %s\n", Line.Program.c_str(), Reason.c_str());
+    return NoDisplayExitCode;
+  }
+  const std::unique_ptr<QApplication> App = MakeApplication(argc, argv);
   // The name message boxes carry as their title. A display name set apart
   // from it would be appended to every window's title, captions included.
   QApplication::setApplicationName("Hangman");
   QApplication::setDesktopFileName("hangman");
   QApplication::setWindowIcon(HangmanIcon());
 
-  TWindows Windows;
+  // --words, else the player's own list, else the game's; with
+  // --choose-words that is what Cancel in the dialog leaves.
+  const std::string WordsFile = StartUpWordsFile(Line, std::getenv, ExecutableFolder());
+  TWindows Windows(Line.ChooseWords ? std::nullopt : std::optional<std::string>(WordsFile));
+  if (Line.ChooseWords) ChooseStartUpWords(*Windows.MainForm, WordsFile);
+  // The way of playing takes over New Game; made after the windows, it is
+  // gone before them.
+  const TPlayMode Mode = Line.TwoPlayers        ? TPlayMode::TwoPlayers
+                         : Line.ComputerGuesses ? TPlayMode::ComputerGuesses
+                                                : TPlayMode::ComputersWord;
+  const std::unique_ptr<QObject> Play =
+      StartPlay(Mode, *Windows.MainForm, *Windows.WordDialog, *Windows.ScoreDialog);
 
   // With HANGMAN_EXIT_WHEN_SHOWN set, the start-up benchmark's stopwatch:
   // quits once the main window has been painted, saying how many words were

@@ -6,15 +6,23 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "dicform.h"
+#include "fileio.h"
 #include "form1.h"
 #include "getworddlg.h"
 #include "humanscoredlg.h"
+#include "wordchoice.h"
 
 struct TWindows {
-  TWindows()
-      : MainForm(Make(Form1)),
+  // The main window loads the game's own list beside the executable.
+  TWindows() : TWindows(ExecutableFolder() + "/" + WordsFileName) {}
+  // The main window loads WordsFile; with none it loads nothing, and the
+  // start-up loads a list once every window exists (ChooseStartUpWords).
+  explicit TWindows(const std::optional<std::string>& WordsFile)
+      : MainForm(Make(Form1, WordsFile, nullptr)),
         WordDialog(Make(GetWordDlg)),
         DictionaryForm(Make(DicForm)),
         ScoreDialog(Make(HumanScoreDlg)) {}
@@ -36,9 +44,9 @@ struct TWindows {
   std::unique_ptr<THumanScoreDlg> ScoreDialog;
 
  private:
-  template <class TWindow>
-  static std::unique_ptr<TWindow> Make(TWindow*& Global) {
-    auto Window = std::make_unique<TWindow>();
+  template <class TWindow, class... TArgs>
+  static std::unique_ptr<TWindow> Make(TWindow*& Global, const TArgs&... Args) {
+    auto Window = std::make_unique<TWindow>(Args...);
     Global = Window.get();
     return Window;
   }

@@ -280,6 +280,29 @@ def main():
     elif not main_list:
         tricky_reason = "no insane list"
 
+    guesses, rates, guess_reason = None, None, "bench_guess not built"
+    guess_program = os.path.join(bench_dir, "bench_guess")
+    game_words = os.path.join(build, "app", "HangmanWords.txt")
+    if os.access(guess_program, os.X_OK) and main_list:
+        print("Timing the computer's guesses...")
+        guesses = google_benchmark([guess_program, "--words=" + main_list["plain"]], repetitions,
+                                 min_time)
+        if os.path.exists(game_words):
+            print("Playing the computer's guesses against every word of HangmanWords.txt...")
+            rates = [json.loads(line) for line in
+                     run([guess_program, "--rates=" + game_words], timeout=1800).splitlines()]
+    elif not main_list:
+        guess_reason = "no insane list"
+    resize, resize_reason = None, "bench_resize not built"
+    resize_program = os.path.join(bench_dir, "bench_resize")
+    words = os.path.join(build, "app", "HangmanWords.txt")
+    if os.access(resize_program, os.X_OK) and os.path.exists(words):
+        print("Timing a resize step of the window...")
+        resize = google_benchmark([resize_program, "--words=" + words], repetitions, min_time,
+                                  env=qt_env())
+    elif os.access(resize_program, os.X_OK):
+        resize_reason = "the built word list is missing"
+
     startup, startup_reason = None, "the game or a floor program is not built"
     game = os.path.join(build, "app", "hangman")
     # The window of controls first: its ratio is the one with a target.
@@ -381,6 +404,33 @@ def main():
                   "%d candidates left after the guess" % guess["left"])
     else:
         table.na("5", "Tricky: one guess by the rules at level 10", tricky_reason)
+    # 8. The computer's guesses.
+    if guesses:
+        for length in (3, 10):
+            count = guesses["CountOnly/%d" % length]
+            table.add("8", "Computer's first guess, %d letters, %s list (%d candidates)"
+                      % (length, MAIN_LIST, count["candidates"]), ms(count["seconds"]),
+                      "budget 5 ms", count["seconds"] / 0.005, ("<=", 0.5),
+                      "after a miss the next guess takes %s; gathering the words first, as "
+                      "New Game does, %s (one walk over them alone %s)"
+                      % (ms(guesses["AnswerAndGuess/%d" % length]["seconds"]),
+                         ms(guesses["FirstGuess/%d" % length]["seconds"]),
+                         ms(guesses["WalkLength/%d" % length]["seconds"])))
+    else:
+        table.na("8", "Computer's first guess", guess_reason, ("<=", 0.5))
+    for rate in rates or []:
+        words = rate["words"]
+        pct = lambda wins: "%.1f%%" % (100.0 * wins / words)
+        table.add("8b", "Computer's wins, every %d-letter word of HangmanWords.txt (%d)"
+                  % (rate["length"], words),
+                  "%s with 8 mistakes, %s with %d" % (pct(rate["wins_8"]),
+                                                     pct(rate["wins_level"]),
+                                                     rate["level_mistakes"]),
+                  "most frequent letter: %s, %s" % (pct(rate["plain_wins_8"]),
+                                                    pct(rate["plain_wins_level"])),
+                  rate["wins_8"] / max(rate["plain_wins_8"], 1), (">=", 0.99))
+    if guesses and not rates:
+        table.na("8b", "Computer's win rates", "no HangmanWords.txt in the build", (">=", 0.99))
     # 6. Start-up.
     if startup:
         table.add("6", "Start-up to window shown, %d words" % startup["words"],
@@ -393,6 +443,21 @@ def main():
     else:
         table.na("6", "Start-up to window shown", startup_reason, ("<=", 1.15))
 
+    # 7. A resize step: held against a frame at 60 Hz, which it must stay well under.
+    frame = 1 / 60
+    if resize:
+        step = resize["ResizeStep"]
+        paint = resize["RepaintOnly"]
+        table.add("7", "Resize step about 1920 x 1080: layout and paint", ms(step["seconds"]),
+                  "a frame at 60 Hz %s" % ms(frame), step["seconds"] / frame, ("<=", 0.5),
+                  "the window mid-game at zoom %.3g, its size 8 pixels less or more each step"
+                  % step["zoom"])
+        table.add("7b", "Resize step about 1920 x 1080", ms(step["seconds"]),
+                  "a paint alone, same size %s" % ms(paint["seconds"]),
+                  step["seconds"] / paint["seconds"])
+    else:
+        table.na("7", "Resize step about 1920 x 1080", resize_reason, ("<=", 0.5))
+
     print()
     table.print()
     out = args.out or os.path.join(bench_dir, "results.json")
@@ -404,7 +469,8 @@ def main():
             "figures": table.rows,
             "raw": {"bench_dict": gb, "pipeline": pipe, "pipeline_shuffled": pipe_shuffled,
                     "memory": memory, "plain_memory": plain_memory, "tricky": tricky,
-                    "startup": startup},
+                    "guess": guesses, "guess_rates": rates,
+                    "startup": startup, "resize": resize},
         }, target, indent=1)
     print("written to " + out)
 

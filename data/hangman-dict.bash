@@ -12,7 +12,7 @@ _hangman_dict() {
     cword=$COMP_CWORD
   fi
 
-  local commands="convert lookup list flag stats help"
+  local commands="convert lookup list flag stats words guess help"
   if [ "$cword" -eq 1 ]; then
     mapfile -t COMPREPLY < <(compgen -W "$commands --help --version" -- "$cur")
     return
@@ -31,7 +31,7 @@ _hangman_dict() {
       mapfile -t COMPREPLY < <(compgen -W "40 20 10" -- "$cur")
       return
       ;;
-    --letters | --lengths)
+    --letters | --lengths | --missed | --seed)
       return
       ;;
   esac
@@ -41,8 +41,10 @@ _hangman_dict() {
     convert) options="--force" ;;
     list) options="--letters --lengths" ;;
     flag) options="--set --clear --force" ;;
+    words) options="--verbose --force" ;;
+    guess) options="--missed --seed" ;;
     help)
-      mapfile -t COMPREPLY < <(compgen -W "convert lookup list flag stats" -- "$cur")
+      mapfile -t COMPREPLY < <(compgen -W "convert lookup list flag stats words guess" -- "$cur")
       return
       ;;
   esac

@@ -5,7 +5,10 @@
 #include <QPainter>
 
 TFocusRing::TFocusRing(QWidget* Parent, const QList<QWidget*>& Targets) : QWidget(Parent) {
-  for (QWidget* Target : Targets) this->Targets << Target;
+  for (QWidget* Target : Targets) {
+    this->Targets << Target;
+    Target->installEventFilter(this);
+  }
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
   hide();
@@ -22,6 +25,15 @@ void TFocusRing::Follow(QWidget* Focus) {
   setGeometry(Focus->geometry().adjusted(-Margin, -Margin, Margin, Margin));
   raise();
   show();
+}
+
+bool TFocusRing::eventFilter(QObject* Watched, QEvent* Event) {
+  // The focused control moved or grew, as when the window is laid out at
+  // another zoom: the ring goes with it.
+  if ((Event->type() == QEvent::Move || Event->type() == QEvent::Resize) &&
+      Watched == QApplication::focusWidget())
+    Follow(QApplication::focusWidget());
+  return QWidget::eventFilter(Watched, Event);
 }
 
 void TFocusRing::paintEvent(QPaintEvent*) {

@@ -18,6 +18,7 @@ class TFocusRing : public QWidget {
   TFocusRing(QWidget* Parent, const QList<QWidget*>& Targets);
 
  protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
   void paintEvent(QPaintEvent* Event) override;
 
  private:

@@ -9,8 +9,10 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "accessibility.h"
 #include "controls.h"
 #include "dialogframe.h"
+#include "guesstexts.h"
 #include "labels.h"
 #include "typeface.h"
 
@@ -65,22 +67,31 @@ void THumanScoreDlg::FormActivate() {
 
   for (QLineEdit* Box : Boxes) delete Box;
   Boxes.assign(Pattern.size(), nullptr);
+  const int Length = static_cast<int>(Pattern.size());
+  QLineEdit* FirstOpen = nullptr;
   for (std::size_t i = 0; i < Pattern.size(); ++i) {
     auto* Box = new QLineEdit(QString(QLatin1Char(Pattern[i])), Panel1);
     Box->setObjectName(QStringLiteral("Box%1").arg(i + 1));
-    Box->setAccessibleName(QStringLiteral("Letter %1").arg(i + 1));
+    Box->setAccessibleName(
+        QString::fromStdString(SpeakBox(static_cast<int>(i) + 1, Length, Pattern[i])));
     Box->setReadOnly(true);
     Box->move(BoxStep * static_cast<int>(i) + BoxLeft, BoxTop);
     Box->resize(BoxStep, Box->sizeHint().height());
     // A box shows its letter and nothing else: no selection, by any means.
     connect(Box, &QLineEdit::selectionChanged, Box, &QLineEdit::deselect);
-    if (Pattern[i] == '_')
+    if (Pattern[i] == '_') {
       Box->installEventFilter(this);
-    else
+      if (!FirstOpen) FirstOpen = Box;
+    } else {
       Box->setEnabled(false);
+    }
     Box->show();
     Boxes[i] = Box;
   }
+  // Said before the focus reaches the first open box, so it is heard with it.
+  QWidget* Focus = FirstOpen ? static_cast<QWidget*>(FirstOpen) : OKBtn;
+  Announce(Focus, QString::fromStdString(SpeakComputerGuess(Letter, Length)));
+  Focus->setFocus();
 }
 
 void THumanScoreDlg::BoxClick(QLineEdit* Sender) {
@@ -95,6 +106,10 @@ void THumanScoreDlg::BoxClick(QLineEdit* Sender) {
     --MarkCount;
   }
   Sender->setText(QString(QLatin1Char(Place)));
+  const QString State =
+      QString::fromStdString(SpeakBox(i + 1, static_cast<int>(Pattern.size()), Place));
+  Sender->setAccessibleName(State);
+  Announce(Sender, State);
 }
 
 void THumanScoreDlg::OKBtnClick() {
@@ -127,6 +142,16 @@ bool THumanScoreDlg::eventFilter(QObject* Watched, QEvent* Event) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
       return true;
+    case QEvent::KeyPress: {
+      // Space toggles the focused box as a click does; Tab and Return go on
+      // to the dialog (the next box, OK).
+      const auto* Key = static_cast<QKeyEvent*>(Event);
+      if (Key->key() == Qt::Key_Space && !(Key->modifiers() & ~Qt::KeypadModifier)) {
+        if (!Key->isAutoRepeat()) BoxClick(Box);
+        return true;
+      }
+      return QDialog::eventFilter(Watched, Event);
+    }
     default:
       return QDialog::eventFilter(Watched, Event);
   }

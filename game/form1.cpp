@@ -48,7 +48,9 @@ bool MovesFocus(const QKeyEvent* Key) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent) : TForm1(ExecutableFolder() + "/HangmanWords.txt", parent) {}
+
+TForm1::TForm1(const std::optional<std::string>& WordsFile, QWidget* parent) : QWidget(parent) {
   BuildControls();
   ExposeAsGrouping(Panel2);
   ExposeAsGrouping(PlayerPanel);
@@ -60,24 +62,23 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   Edit1->setCursorPosition(0);
   connect(Levelbar, &QSlider::valueChanged, this, [this] { LevelbarChange(); });
   connect(NewGameBtn, &QPushButton::clicked, this, [this] { NewGameBtnClick(); });
-  FormCreate();
+  FormCreate(WordsFile);
   FitToDesktop();
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::FormCreate() {
+void TForm1::FormCreate(const std::optional<std::string>& WordsFile) {
   PiecesDrawn = 0;
   Pieces = MakePieces();
-  LoadWords();
+  if (WordsFile) LoadWords(*WordsFile);
   Candidates.clear();
   SeedFromClock();
   LevelbarChange();
   DescribePicture();
 }
 
-void TForm1::LoadWords() {
-  const std::string Path = ExecutableFolder() + "/HangmanWords.txt";
+void TForm1::LoadWords(const std::string& Path) {
   // Until the dictionary form exists MainDic has no one to tell that the
   // file is missing; lend it message boxes over this window for the load.
   std::unique_ptr<TQtDicUI> StartUpUI;
@@ -109,8 +110,16 @@ void TForm1::LevelbarChange() {
 
 void TForm1::NewGameBtnClick() {
   Panel2->hide();
-  const int Length = NewGame(MainDic);
+  ShowNewGame(NewGame(MainDic));
+}
 
+void TForm1::NewGameWithWord(const std::string& Word) {
+  Panel2->hide();
+  NewGameWith(Word);
+  ShowNewGame(static_cast<int>(Word.size()));
+}
+
+void TForm1::ShowNewGame(int Length) {
   PlayerPanel->show();
   GallowsImage->show();
   ShowRevealed();
@@ -287,13 +296,17 @@ bool TForm1::eventFilter(QObject* Watched, QEvent* Event) {
   return QWidget::eventFilter(Watched, Event);
 }
 
-void TForm1::resizeEvent(QResizeEvent* Event) {
-  QWidget::resizeEvent(Event);
-  PlaceStaticText1();
+bool TForm1::event(QEvent* Event) {
+  // On another screen the room for the window is another; and the window
+  // manager's frame, which takes some of it, is known only once the window is
+  // shown and moved into it.
+  if (Event->type() == QEvent::ScreenChangeInternal || Event->type() == QEvent::Show ||
+      Event->type() == QEvent::Move)
+    BoundMinimumSize();
+  return QWidget::event(Event);
 }
 
-void TForm1::PlaceStaticText1() {
-  // Along the bottom edge, the whole width, whatever the window's size.
-  constexpr int Height = 20;
-  StaticText1->setGeometry(0, height() - Height, width(), Height);
+void TForm1::resizeEvent(QResizeEvent* Event) {
+  QWidget::resizeEvent(Event);
+  FitLayout();
 }

@@ -7,10 +7,13 @@
 
 #include <QColor>
 #include <QWidget>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "gallows.h"
 #include "rules.h"
+#include "zoom.h"
 
 class QFrame;
 class QLabel;
@@ -30,10 +33,22 @@ class TForm1 : public QWidget, public TGameRules {
   // Builds the window and does the start-up work: the pieces, the load of
   // HangmanWords.txt from the executable's folder, the clock seed, the level.
   explicit TForm1(QWidget* parent = nullptr);
+  // The same with the words of WordsFile instead; with none, no list is
+  // loaded now and the start-up loads one later with LoadWords.
+  // (No default parent here, so that TForm1(nullptr) stays the one above.)
+  TForm1(const std::optional<std::string>& WordsFile, QWidget* parent);
   ~TForm1() override;
+
+  // Loads FileName into MainDic as the start-up does, its messages and
+  // errors shown in boxes over the window; an empty name asks MainDic's UI
+  // for a file.
+  void LoadWords(const std::string& FileName);
 
   void LevelbarChange();
   void NewGameBtnClick();
+  // A game as New Game starts one, on Word (a friend's, upper case) instead
+  // of a word drawn: the Tricky level never switches it.
+  void NewGameWithWord(const std::string& Word);
   // Applies one letter 'A'..'Z' and shows what it did; true while the game
   // goes on.
   bool ProcessGuess(char Letter);
@@ -42,6 +57,9 @@ class TForm1 : public QWidget, public TGameRules {
   // One typed character; always left as 0, so nothing enters the box.
   void Edit1KeyPress(char32_t& Key);
   void StaticText1Click();
+  // The picture emptied, and told to screen readers; PiecesDrawn is left.
+  void ClearPicture();
+  void DescribePicture();
 
   // The controls, owned by the window; each carries its name as objectName.
   QLabel* DeadLbl = nullptr;
@@ -66,12 +84,20 @@ class TForm1 : public QWidget, public TGameRules {
 
   std::vector<THPiece> Pieces;  // the figure, drawn PiecesDrawn at a time
 
+  // The scale the window's content is drawn at: the largest at which the
+  // whole layout, the longest texts included, fits the window.
+  const TZoom& Zoom() const { return CurrentZoom; }
+  // The window's size at zoom 1: the layout's own, or more where the fonts
+  // at hand need it.
+  QSize LayoutSize() const { return ZoomOneSize; }
+
  protected:
+  bool event(QEvent* Event) override;
   bool eventFilter(QObject* Watched, QEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
 
  private:
-  void FormCreate();
+  void FormCreate(const std::optional<std::string>& WordsFile);
   // form1layout.cpp: the controls, in the order they are made.
   void BuildControls();
   void BuildLevelControls();
@@ -79,17 +105,24 @@ class TForm1 : public QWidget, public TGameRules {
   void BuildPlayerPanel();
   void BuildCreditLine();
   void FitToDesktop();
+  void RecordLayout();
+  // Lays the window out at the zoom its size gives.
+  void FitLayout();
+  void LayOut(const TZoom& Zoom);
+  void BoundMinimumSize();
   void PlaceStaticText1();
-  void LoadWords();
   void ShowGuess(char Letter, const TGuessOutcome& Outcome);
   void ShowRevealed();
   void ShowMistakesLeft();
   void DrawPieces(int FirstPiece, int Count, QColor Color);
-  void ClearPicture();
-  void DescribePicture();
+  void ShowNewGame(int Length);
   void EndGame();
   // Tells the player, through the letter box, what a letter typed did.
   void AnnounceGuess(char Letter, TGuessResult Result);
+
+  TZoomedLayout Layout;
+  TZoom CurrentZoom;
+  QSize ZoomOneSize;
 };
 
 extern TForm1* Form1;

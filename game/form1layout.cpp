@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QSlider>
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -43,29 +45,46 @@ const char* const Instructions =
     "At the highest level, you are very \n"
     "likely to die!";
 
+// Where the window opens and its size, at zoom 1.
+constexpr QRect WindowPlace(267, 177, 642, 515);
+// The credit line's height at zoom 1.
+constexpr int CreditHeight = 20;
+
+void SetLineHeight(QTextDocument* Document, const QTextBlockFormat& Format) {
+  QTextCursor All(Document);
+  All.select(QTextCursor::Document);
+  All.mergeBlockFormat(Format);
+}
+
 // The instructions must fit the memo's box in whatever font stands in for MS
-// Sans Serif: when the wrapped lines would run past the bottom (a wider font
-// wraps more of them), they are closed up, to no less than a pixel of leading.
+// Sans Serif, at every zoom: when the wrapped lines would run past the bottom
+// (a wider font wraps more of them), they are closed up, to no less than a
+// pixel of leading.
 void FitLines(QTextEdit* Memo) {
   QTextDocument* Document = Memo->document();
+  static const QTextBlockFormat Single = [] {
+    QTextBlockFormat Format;
+    Format.setLineHeight(0, QTextBlockFormat::SingleHeight);
+    return Format;
+  }();
+  if (Document->begin().blockFormat().lineHeightType() != QTextBlockFormat::SingleHeight)
+    SetLineHeight(Document, Single);
   Document->setTextWidth(Memo->width());
   if (Document->size().height() <= Memo->height()) return;
   int Lines = 0;
   for (QTextBlock Block = Document->begin(); Block.isValid(); Block = Block.next())
     Lines += Block.layout()->lineCount();
   const int Height = std::max(Memo->font().pixelSize() + 1, Memo->height() / std::max(Lines, 1));
-  QTextCursor All(Document);
-  All.select(QTextCursor::Document);
   QTextBlockFormat Format;
   Format.setLineHeight(Height, QTextBlockFormat::FixedHeight);
-  All.mergeBlockFormat(Format);
+  SetLineHeight(Document, Format);
 }
 
 }  // namespace
 
 void TForm1::BuildControls() {
   setWindowTitle("Hangman - with the Tricky level");
-  setGeometry(267, 177, 642, 515);
+  setGeometry(WindowPlace);
   setFont(MsSansSerif(16));
   SetBackground(this, QPalette::Window, Lime);
 
@@ -85,6 +104,20 @@ void TForm1::BuildControls() {
   setTabOrder(NewGameBtn, Memo1);
   setTabOrder(Memo1, Levelbar);
   setTabOrder(Levelbar, StaticText1);
+
+  RecordLayout();
+}
+
+// Every control's place and font as built: the layout at zoom 1.
+void TForm1::RecordLayout() {
+  Layout.SetWindow(this);
+  for (QLabel* Label : {DeadLbl, Label1, MaxLenLbl, MaxMovesLbl, Label5, MovesLeftLbl, Label2,
+                        Label4, WordLbl, Label3})
+    Layout.Add(Label, true);
+  for (QWidget* Control : std::initializer_list<QWidget*>{
+           GallowsImage, Levelbar, NewGameBtn, Panel2, Memo1, PlayerPanel, Edit1, Guesseslbl})
+    Layout.Add(Control);
+  Layout.Add(StaticText1);  // for its font; PlaceStaticText1 places it
 }
 
 // The level, its two labels and "New Game", between the panels and the picture.
@@ -171,7 +204,9 @@ void TForm1::BuildPlayerPanel() {
 
 // StaticText1: the credit line along the bottom, which opens the about page.
 void TForm1::BuildCreditLine() {
-  StaticText1 = Make<QLabel>(this, "StaticText1", {0, 495, 642, 20});
+  StaticText1 =
+      Make<QLabel>(this, "StaticText1",
+                   {0, WindowPlace.height() - CreditHeight, WindowPlace.width(), CreditHeight});
   StaticText1->setText("About the game of Hangman");
   QFont LinkFont = MsSansSerif(13, true);
   LinkFont.setUnderline(true);
@@ -191,7 +226,8 @@ void TForm1::BuildCreditLine() {
 // What makes the window at home on a desktop, once its controls are built:
 // its icon, Return and Enter on the focused button, a trackbar that takes the
 // focus by Tab but not from the letter box at a click, focus rings that show
-// on the lime, and a minimum size that holds every control whole.
+// on the lime, Ctrl+N and F2 for a new game, and a size that holds every
+// control whole.
 void TForm1::FitToDesktop() {
   // The program gives the application its icon before any window exists;
   // a window made without it (as in a test) gets its own.
@@ -205,7 +241,58 @@ void TForm1::FitToDesktop() {
   Levelbar->setFocusPolicy(Qt::TabFocus);
   new TFocusRing(this, {NewGameBtn, Levelbar});  // owned by the window
 
-  // Grows the window just enough when the fonts at hand need more room than
-  // the size it opens at.
-  setMinimumSize(MinimumWindowSize(*this));
+  // The desktop's usual keys for a new game, wherever the focus is.
+  for (const QKeySequence& Keys : {QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)}) {
+    auto* Shortcut = new QShortcut(Keys, this);  // owned by the window
+    connect(Shortcut, &QShortcut::activated, NewGameBtn, &QPushButton::click);
+  }
+
+  // Opens just large enough when the fonts at hand need more room than the
+  // layout's own size; the zoom is measured from there.
+  ZoomOneSize = MinimumWindowSize(*this).expandedTo(WindowPlace.size());
+  resize(size().expandedTo(ZoomOneSize));
+  BoundMinimumSize();
+}
+
+void TForm1::BoundMinimumSize() {
+  // Never larger than the screen: where the layout at zoom 1 does not fit,
+  // the zoom goes below 1 instead.
+  QSize Room = ZoomOneSize;
+  if (const QScreen* Screen = screen()) {
+    const QSize Frame = frameGeometry().size() - geometry().size();
+    Room = Screen->availableGeometry().size() - Frame;
+  }
+  const QSize Least = ZoomOneSize.boundedTo(Room);
+  if (Least != minimumSize()) setMinimumSize(Least);
+}
+
+void TForm1::FitLayout() {
+  if (width() <= 0 || height() <= 0) return;
+  TZoom Zoom{FittingZoom(size(), ZoomOneSize)};
+  // Text does not grow exactly in step with its font: where it comes out
+  // wider or taller than the zoom foresaw, the zoom goes down until every
+  // control and its longest text is inside.
+  for (int Try = 0; Try < 8; ++Try) {
+    LayOut(Zoom);
+    const QRect Extent = ControlsExtent(*this);
+    const int Room = height() - StaticText1->height();
+    if (Extent.right() < width() && Extent.bottom() < Room) break;
+    const qreal Shrink =
+        std::min(qreal(width()) / (Extent.right() + 1), qreal(Room) / (Extent.bottom() + 1));
+    Zoom.Factor *= std::clamp(Shrink, qreal(0.5), qreal(0.995));
+  }
+}
+
+void TForm1::LayOut(const TZoom& Zoom) {
+  CurrentZoom = Zoom;
+  Layout.Apply(Zoom, CentredLeft(width(), ZoomOneSize.width(), Zoom));
+  GallowsImage->SetZoom(Zoom.Factor);
+  FitLines(Memo1);
+  PlaceStaticText1();
+}
+
+void TForm1::PlaceStaticText1() {
+  // Along the bottom edge, the whole width, whatever the window's size.
+  const int Height = CurrentZoom.Pixels(CreditHeight);
+  StaticText1->setGeometry(0, height() - Height, width(), Height);
 }

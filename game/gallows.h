@@ -28,8 +28,9 @@ const char* PieceName(int Number);
 // A picture drawn without antialiasing, so that every pixel a piece touches
 // takes exactly the pen's colour. Boxes run from P1 up to, not including, P2.
 // Coordinates and pen widths are in the picture's own pixels; the image holds
-// DevicePixelRatio screen pixels for each, so a high-density screen shows it
-// sharp. At a ratio of 1 the two are the same.
+// DevicePixelRatio screen pixels for each (the screen's density times the
+// window's zoom), so a dense screen or a large window shows it sharp. At a
+// ratio of 1 the two are the same.
 class TCanvas {
  public:
   static constexpr int Width = 257;

@@ -45,7 +45,7 @@ QList<QPair<const QLabel*, QStringList>> ChangingTexts(const TForm1& Form) {
 
 }  // namespace
 
-QSize MinimumWindowSize(const TForm1& Form) {
+QRect ControlsExtent(const TForm1& Form) {
   // Every control of the window carries its name; the credit line is laid
   // along the bottom below them, and anything unnamed is no control.
   QRect Extent;
@@ -53,7 +53,11 @@ QSize MinimumWindowSize(const TForm1& Form) {
     if (!Child->objectName().isEmpty() && Child != Form.StaticText1) Extent |= Child->geometry();
   for (const auto& [Label, Texts] : ChangingTexts(Form))
     for (const QString& Text : Texts) Extent |= QRect(Label->pos(), LabelSize(Label, Text));
+  return Extent;
+}
 
+QSize MinimumWindowSize(const TForm1& Form) {
+  const QRect Extent = ControlsExtent(Form);
   const int CreditHeight = Form.StaticText1->height();
   const int Width =
       std::max(Extent.right() + 1 + WindowMargin, Form.StaticText1->sizeHint().width());

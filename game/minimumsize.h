@@ -4,6 +4,7 @@
 // Serif is often wider), and the credit line along the bottom clear of them.
 #pragma once
 
+#include <QRect>
 #include <QSize>
 
 class TForm1;
@@ -11,4 +12,7 @@ class TForm1;
 // Room kept right of and below the controls, as on the left of the window.
 inline constexpr int WindowMargin = 8;
 
+// Where the window's controls reach, each label with its longest text; the
+// credit line along the bottom not counted.
+QRect ControlsExtent(const TForm1& Form);
 QSize MinimumWindowSize(const TForm1& Form);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "guessstrategy.h"
 #include "packedformat.h"
 
 namespace {
@@ -19,16 +20,18 @@ struct TCommandRule {
 };
 
 constexpr std::size_t Unlimited = SIZE_MAX;
-constexpr std::array<TCommandRule, 6> Rules{{
+constexpr std::array<TCommandRule, 8> Rules{{
     {"convert", 2, 2, "--force"},
     {"lookup", 2, Unlimited, ""},
     {"list", 1, 1, "--letters --lengths"},
     {"flag", 3, Unlimited, "--set --clear --force"},
     {"stats", 1, 1, ""},
+    {"guess", 2, 2, "--missed --seed"},
+    {"words", 2, Unlimited, "--verbose --force"},
     {"help", 0, 1, ""},
 }};
 
-bool TakesValue(std::string_view Option) { return Option != "--force"; }
+bool TakesValue(std::string_view Option) { return Option != "--force" && Option != "--verbose"; }
 
 bool Accepts(const TCommandRule& Rule, std::string_view Option) {
   std::string_view Rest = Rule.Options;
@@ -69,9 +72,20 @@ unsigned ParseFlag(const std::string& Text, const std::string& Option) {
   throw EUsageError(Option + " takes a flag: 40, 20 or 10");
 }
 
+std::uint32_t ParseSeed(const std::string& Text) {
+  const bool Digits =
+      !Text.empty() && Text.size() <= 10 &&
+      std::all_of(Text.begin(), Text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!Digits || std::stoull(Text) > UINT32_MAX)
+    throw EUsageError("--seed takes a number 0 to 4294967295");
+  return static_cast<std::uint32_t>(std::stoull(Text));
+}
+
 void ApplyOption(TCommandLine& Line, const std::string& Option, const std::string& Value) {
   if (Option == "--force") {
     Line.Force = true;
+  } else if (Option == "--verbose") {
+    Line.Verbose = true;
   } else if (Option == "--letters") {
     const auto [First, Last] = SplitRange(Value);
     Line.FirstLetter = ParseLetter(First, Option);
@@ -87,6 +101,12 @@ void ApplyOption(TCommandLine& Line, const std::string& Option, const std::strin
     Line.SetFlags |= ParseFlag(Value, Option);
   } else if (Option == "--clear") {
     Line.ClearFlags |= ParseFlag(Value, Option);
+  } else if (Option == "--missed") {
+    if (!IsLetterList(Value)) throw EUsageError("--missed takes letters a to z, as in xqz");
+    Line.Missed += Value;
+  } else if (Option == "--seed") {
+    Line.Seed = ParseSeed(Value);
+    Line.Seeded = true;
   }
 }
 
@@ -151,6 +171,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
   if (Line.SetFlags & Line.ClearFlags) throw EUsageError("flag: a flag both set and cleared");
   if (Line.Command == "flag" && (Line.SetFlags | Line.ClearFlags) == 0)
     throw EUsageError("flag: nothing to change; give --set or --clear");
+  if (Line.Command == "guess" && !IsGuessPattern(Line.Operands[1]))
+    throw EUsageError("guess: the pattern is letters and '_' for each open one, as in c_w");
+  if (Line.Command == "guess" && Line.Operands[1].find(OpenLetter) == std::string::npos)
+    throw EUsageError("guess: the pattern has no open letter '_' to guess");
   if (Line.Command == "help") {
     Line.Help = true;
     if (Count == 1) {

@@ -23,6 +23,7 @@ struct TCommandLine {
   std::string Command;
   std::vector<std::string> Operands;  // files first, then words
   bool Force = false;
+  bool Verbose = false;  // words: name the words each rule drops
   char FirstLetter = 'a';
   char LastLetter = 'z';
   std::uint8_t MinLen = 1;
@@ -30,6 +31,10 @@ struct TCommandLine {
   // Flags to set and to clear, as the bits 0x40, 0x20, 0x10 of a head byte.
   unsigned SetFlags = 0;
   unsigned ClearFlags = 0;
+  // guess: the letters known to be absent, and the seed of its tie-breaks.
+  std::string Missed;
+  bool Seeded = false;
+  std::uint32_t Seed = 0;
 };
 
 // Throws EUsageError for an unknown command or option, a bad option value,

@@ -8,8 +8,10 @@
 
 #include "asciicase.h"
 #include "cliui.h"
+#include "guessstrategy.h"
 #include "packedformat.h"
 #include "udict.h"
+#include "wordscommand.h"
 
 namespace {
 
@@ -153,6 +155,27 @@ int Stats(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   return ExitSuccess;
 }
 
+int Guess(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
+  TSession Session(Err, false);
+  if (!Session.Load(Line.Operands[0])) return ExitError;
+  TGuessStrategy Strategy;
+  if (Line.Seeded)
+    Strategy.Random.seed(Line.Seed);
+  else
+    Strategy.SeedFromClock();
+  const std::string& Pattern = Line.Operands[1];
+  Strategy.Resume(Session.Dic, Pattern, Line.Missed);
+  const char Letter = Strategy.NextGuess();
+  if (Letter == 0) {
+    Err << "hangman-dict: no word of " << Line.Operands[0] << " fits " << ToLowerAscii(Pattern);
+    if (!Strategy.Missed().empty()) Err << " without " << ToLowerAscii(Strategy.Missed());
+    Err << '\n';
+    return ExitMiss;
+  }
+  Out << ToLowerAscii(Letter) << '\n';
+  return ExitSuccess;
+}
+
 }  // namespace
 
 int RunCommand(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
@@ -160,5 +183,7 @@ int RunCommand(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   if (Line.Command == "lookup") return Lookup(Line, Out, Err);
   if (Line.Command == "list") return List(Line, Out, Err);
   if (Line.Command == "flag") return Flag(Line, Err);
+  if (Line.Command == "guess") return Guess(Line, Out, Err);
+  if (Line.Command == "words") return MakeWords(Line, Out, Err);
   return Stats(Line, Out, Err);
 }

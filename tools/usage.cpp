@@ -11,7 +11,7 @@ struct TCommandUsage {
   std::string_view Text;      // lines indented by six spaces
 };
 
-constexpr std::array<TCommandUsage, 6> Commands{{
+constexpr std::array<TCommandUsage, 8> Commands{{
     {"convert", "convert IN OUT [--force]",
      "      Load IN (plain text or packed) and save it as OUT: packed, or one\n"
      "      word a line when OUT ends in .ext.\n"},
@@ -26,6 +26,15 @@ constexpr std::array<TCommandUsage, 6> Commands{{
     {"stats", "stats FILE",
      "      Print the number of words, the longest word, the words per first\n"
      "      letter and the bytes the list takes in memory.\n"},
+    {"guess", "guess FILE PATTERN [--missed LETTERS] [--seed N]",
+     "      Print the letter the computer would guess next in a word that reads\n"
+     "      PATTERN so far ('_' for each open letter, as in c_w) and holds none\n"
+     "      of LETTERS; ties are drawn at random, or by the seed N.\n"},
+    {"words", "words IN... OUT [--verbose] [--force]",
+     "      Make a game list OUT, one word a line, from the word lists IN: the\n"
+     "      lower-case words of 3 to 10 letters a-z, less slurs and obscenities,\n"
+     "      Roman numerals, strings without a vowel and abbreviations. Prints the\n"
+     "      words kept and how many each rule dropped; --verbose names them.\n"},
     {"help", "help [COMMAND]", "      Print this text, or the usage of COMMAND alone.\n"},
 }};
 
@@ -34,7 +43,8 @@ constexpr std::string_view Footer =
     "Options may come anywhere after COMMAND; \"--\" ends them, so that a file\n"
     "or a word beginning with \"-\" can follow. An existing OUT is replaced\n"
     "only with --force. hangman-dict --version prints the version.\n"
-    "Exit status: 0 success, 1 a word not found, 2 a usage, file or write error.\n";
+    "Exit status: 0 success, 1 a word not found (guess: no word fits),\n"
+    "2 a usage, file or write error.\n";
 
 }  // namespace
 

@@ -32,9 +32,26 @@ void TGameRules::SetLevel(int Level) {
   MaxWordSize = Row.MaxWordSize;
 }
 
+int TGameRules::DrawLength(TDic& Dic) {
+  // The range runs from a little over half the level up to the level, never
+  // below 3: MaxWordSize / 2 lengths.
+  const int Shortest = LevelRules(MaxWordSize).ShortestWord;
+  std::vector<int> Held;
+  for (int Length = Shortest; Length <= MaxWordSize; ++Length) {
+    const auto Len = static_cast<std::uint8_t>(Length);
+    Dic.SetRange('a', Len, 'z', Len);
+    std::string Word;
+    bool Flag40, Flag20, Flag10;
+    if (Dic.NextWord(Word, Flag40, Flag20, Flag10)) Held.push_back(Length);
+  }
+  // One draw among as many as before when every length is held, so the
+  // lengths (and the words after them) stay those of the same seed.
+  if (Held.empty()) return RandomBelow(MaxWordSize / 2) + Shortest;
+  return Held[static_cast<std::size_t>(RandomBelow(static_cast<int>(Held.size())))];
+}
+
 int TGameRules::NewGame(TDic& Dic) {
-  // Uniform over a little over half the level up to the level; never below 3.
-  const int Length = RandomBelow(MaxWordSize / 2) + LevelRules(MaxWordSize).ShortestWord;
+  const int Length = DrawLength(Dic);
   const auto Len = static_cast<std::uint8_t>(Length);
   Dic.SetRange('a', Len, 'z', Len);
   const int Count = Dic.SelectRange();
@@ -54,6 +71,16 @@ int TGameRules::NewGame(TDic& Dic) {
   MistakesLeft = MaxMistakes;
   Playing = !SecretWord.empty();
   return Length;
+}
+
+void TGameRules::NewGameWith(const std::string& Word) {
+  Candidates.clear();
+  SecretWord = ToUpperAscii(Word);
+  Revealed.assign(SecretWord.size(), '_');
+  Guessed.reset();
+  PiecesDrawn = 0;
+  MistakesLeft = MaxMistakes;
+  Playing = !SecretWord.empty();
 }
 
 TGuessOutcome TGameRules::Guess(char Letter) {

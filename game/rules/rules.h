@@ -68,6 +68,14 @@ class TGameRules {
   // no flag set, in dictionary order. Returns the length drawn; with no word
   // of that length SecretWord is empty and no game is in play.
   int NewGame(TDic& Dic);
+  // Starts a game on Word (upper case) with no Tricky candidates, so that
+  // the word stays whatever the level.
+  void NewGameWith(const std::string& Word);
+  // A length for New Game at the level: uniform over the lengths of the
+  // level's range that Dic holds a word of, so a short list always plays.
+  // Holding all of them (the game's own list) it is the draw over the whole
+  // range, with the same numbers from the same seed; holding none, too.
+  int DrawLength(TDic& Dic);
 
   // Applies one letter 'A'..'Z'.
   TGuessOutcome Guess(char Letter);

@@ -242,12 +242,16 @@ void TestDesktop::trackbarTakesTabFocus() {
 
 void TestDesktop::focusRing_data() {
   QTest::addColumn<QString>("name");
-  QTest::newRow("NewGameBtn") << "NewGameBtn";
-  QTest::newRow("Levelbar") << "Levelbar";
+  QTest::addColumn<int>("times");  // the window made this many times its size, focus kept
+  QTest::newRow("NewGameBtn") << "NewGameBtn" << 1;
+  QTest::newRow("Levelbar") << "Levelbar" << 1;
+  QTest::newRow("NewGameBtn, window twice the size") << "NewGameBtn" << 2;
+  QTest::newRow("Levelbar, window twice the size") << "Levelbar" << 2;
 }
 
 void TestDesktop::focusRing() {
   QFETCH(QString, name);
+  QFETCH(int, times);
   TGameWindow Window;
   auto* Target = Window->findChild<QWidget*>(name);
   QVERIFY(Target);
@@ -255,6 +259,8 @@ void TestDesktop::focusRing() {
   for (int Tabs = 0; Tabs < 8 && QApplication::focusWidget() != Target; ++Tabs)
     PressKey(Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), Target);
+  // Laid out again with the focus where it is: the ring goes with the control.
+  if (times > 1) Window->resize(Window->LayoutSize() * times);
 
   // The ring: 2 pixels of the text colour, 1 pixel of lime away from each side.
   const QRect Box = Target->geometry();

@@ -180,6 +180,62 @@ class THumanScoreDlgTest : public QObject {
     if (Closes) QCOMPARE(Finished->at(0).at(0).toInt(), int(QDialog::Accepted));
   }
 
+  // The dialog from the keyboard alone: the focus starts on the first open
+  // box, Tab visits the open boxes only, then OK; Space toggles the box with
+  // the focus as a click does; Return answers. Keys: t Tab, s Space.
+  void keysOnly_data() {
+    QTest::addColumn<QString>("Pattern");
+    QTest::addColumn<QString>("Keys");
+    QTest::addColumn<QString>("Result");
+    QTest::addColumn<QStringList>("Names");  // each box's name afterwards
+    QTest::addColumn<int>("Outcome");
+    const int Ok = QDialog::Accepted, Cancel = QDialog::Rejected;
+    QTest::newRow("first and fourth") << "_A__"
+                                      << "stts"
+                                      << "TA_T"
+                                      << QStringList{"Letter 1 of 4, T", "Letter 2 of 4, A",
+                                                     "Letter 3 of 4, open", "Letter 4 of 4, T"}
+                                      << Ok;
+    QTest::newRow("Space twice clears")
+        << "__"
+        << "ss"
+        << "__" << QStringList{"Letter 1 of 2, open", "Letter 2 of 2, open"} << Cancel;
+    QTest::newRow("nothing marked")
+        << "_A_"
+        << "tt"
+        << "_A_" << QStringList{"Letter 1 of 3, open", "Letter 2 of 3, A", "Letter 3 of 3, open"}
+        << Cancel;
+    // Past the last open box Tab reaches OK, where Space presses it.
+    QTest::newRow("Space on OK") << "_A"
+                                 << "sts"
+                                 << "TA" << QStringList{"Letter 1 of 2, T", "Letter 2 of 2, A"}
+                                 << Ok;
+  }
+  void keysOnly() {
+    QFETCH(QString, Pattern);
+    QFETCH(QString, Keys);
+    QFETCH(QString, Result);
+    QFETCH(QStringList, Names);
+    QFETCH(int, Outcome);
+    Show(Pattern.toStdString(), 'T');
+    QVERIFY(QTest::qWaitForWindowActive(Dlg));
+    QCOMPARE(QApplication::focusWidget(), BoxAt(static_cast<int>(Pattern.indexOf('_')) + 1));
+    for (QChar Key : Keys) {
+      QWidget* Focus = QApplication::focusWidget();
+      QVERIFY(Focus);
+      QTest::keyClick(Focus, Key == 't' ? Qt::Key_Tab : Qt::Key_Space);
+      if (auto* Box = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+        QCOMPARE(Box->isEnabled(), true);  // a placed letter's box is never reached
+    }
+    QCOMPARE(QString::fromStdString(Dlg->Pattern), Result);
+    QStringList Heard;
+    for (QLineEdit* Box : Dlg->Boxes) Heard << Box->accessibleName();
+    QCOMPARE(Heard, Names);
+    if (Finished->isEmpty()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(Finished->count(), 1);
+    QCOMPARE(Finished->at(0).at(0).toInt(), Outcome);
+  }
+
   // What a person's clicks deliver to a box: a click is a press and a
   // release; the second click of a quick pair is a double click and a release.
   void fastClicks_data() {

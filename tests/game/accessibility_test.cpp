@@ -12,7 +12,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTest>
 #include <QUrl>
 #include <QtPlugin>
@@ -20,6 +22,8 @@
 #include "form1.h"
 #include "gametest.h"
 #include "image.h"
+#include "lengthdlg.h"
+#include "playtest.h"
 #include "speech.h"
 
 namespace {
@@ -28,7 +32,8 @@ namespace {
 struct TToldEvent {
   const QObject* Object;
   QAccessible::Event Type;
-  QString Text;          // a description changed: the new one; a widget shown: its name
+  QString Text;          // a description changed: the new one; a widget shown: its name;
+                         // the focus: "[name] description"; a box's alert: its text
   bool BoxOpen;          // a modal message box was open
   const QWidget* Focus;  // the widget with the keyboard focus
 };
@@ -40,10 +45,21 @@ QList<TToldEvent>& Told() {
 
 void Record(QAccessibleEvent* Event) {
   QString Text;
-  if (Event->type() == QAccessible::DescriptionChanged || Event->type() == QAccessible::ObjectShow)
+  const QAccessible::Event Type = Event->type();
+  if (Type == QAccessible::DescriptionChanged || Type == QAccessible::ObjectShow ||
+      Type == QAccessible::Focus)
     if (QAccessibleInterface* Interface = Event->accessibleInterface())
-      Text = Interface->text(Event->type() == QAccessible::ObjectShow ? QAccessible::Name
-                                                                      : QAccessible::Description);
+      Text = Interface->text(Type == QAccessible::DescriptionChanged ? QAccessible::Description
+                                                                     : QAccessible::Name);
+  // The focus: the name in brackets, then the description, as it is heard.
+  if (Type == QAccessible::Focus && !Text.isEmpty()) {
+    Text = "[" + Text + "]";
+    if (QAccessibleInterface* Interface = Event->accessibleInterface())
+      if (const QString Said = Interface->text(QAccessible::Description); !Said.isEmpty())
+        Text += " " + Said;
+  }
+  if (Type == QAccessible::Alert)
+    if (const auto* Box = qobject_cast<const QMessageBox*>(Event->object())) Text = Box->text();
   Told() << TToldEvent{Event->object(), Event->type(), Text,
                        QApplication::activeModalWidget() != nullptr, QApplication::focusWidget()};
 }
@@ -97,6 +113,37 @@ QStringList Notices(const QWidget* Window) {
   return Texts;
 }
 
+// What a screen reader hears, in order: each widget the focus reaches (its
+// name, then its description), each sentence told, each message box.
+QStringList Heard() {
+  QStringList Lines;
+  for (const TToldEvent& Event : Told()) {
+    if (Event.Type == QAccessible::Focus && !Event.Text.isEmpty()) {
+      Lines << Event.Text;
+    } else if (Event.Type == QAccessible::DescriptionChanged && !Event.Text.isEmpty()) {
+      Lines << Event.Text;
+    } else if (Event.Type == QAccessible::Alert && !Event.Text.isEmpty()) {
+      Lines << "(box) " + QString(Event.Text).replace('\n', ' ');
+    }
+  }
+  Lines.removeDuplicates();
+  return Lines;
+}
+
+// True when every line of Wanted is heard, in that order.
+bool HeardInOrder(const QStringList& Lines, const QStringList& Wanted) {
+  qsizetype At = 0;
+  for (const QString& Line : Wanted) {
+    while (At < Lines.size() && !Lines[At].contains(Line)) ++At;
+    if (At == Lines.size()) {
+      qWarning("not heard in order: %s", qPrintable(Line));
+      return false;
+    }
+    ++At;
+  }
+  return true;
+}
+
 qsizetype IndexOf(const QObject* Widget, QAccessible::Event Type) {
   for (qsizetype i = 0; i < Told().size(); ++i)
     if (Told()[i].Object == Widget && Told()[i].Type == Type) return i;
@@ -137,6 +184,8 @@ class TestAccessibility : public QObject {
   void creditLineOpensThePage();
   void pictureToldOncePerChange_data();
   void pictureToldOncePerChange();
+  void twoPlayersHeard();
+  void computerGuessesHeard();
 
  private:
   TTempDir Dir;
@@ -416,6 +465,67 @@ void TestAccessibility::pictureToldOncePerChange() {
   Window.NewGame();
   QCOMPARE(DescriptionsOf(Window->GallowsImage).size(), told > 0 ? 1 : 0);
   QCOMPARE(Window->GallowsImage->accessibleDescription(), QString("No piece of the gallows drawn"));
+}
+
+// One game of two players, as a screen reader hears it.
+void TestAccessibility::twoPlayersHeard() {
+  TPlayWindows P(TPlayMode::TwoPlayers);
+  P.Window.LoadWords(WritePlainWords(Dir, {"cow", "tiger"}));
+  P.Window.SetLevel(5);
+  Told().clear();
+  P.Window.NewGame();
+  QVERIFY(P.TypeSecretWord("tigers"));
+  QVERIFY(P.TypeSecretWord("cow"));
+  P.Window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&*P.Window));
+  P.Window.Type("oxcw");
+  const QStringList Lines = Heard();
+  qInfo("%s", qPrintable("Two players, heard:\n  " + Lines.join("\n  ")));
+  QVERIFY(HeardInOrder(
+      Lines, {"[Secret word]", "(box) Word may not exceed 5 at current level",
+              "New game: a word of 3 letters, 10 mistakes allowed.",
+              "O is in the word. blank O blank.", "X is not in the word. 9 mistakes left.",
+              "W is in the word. C O W. Your lucky guesses have earned you a "
+              "reprieve (this time)."}));
+}
+
+// One game of the computer guessing the player's COW, as a screen reader
+// hears it: the length question, each guess, each box and toggle, the end.
+void TestAccessibility::computerGuessesHeard() {
+  TPlayWindows P(TPlayMode::ComputerGuesses);
+  P.Window.LoadWords(WritePlainWords(Dir, {"cat", "cot", "cow", "dog"}));
+  P.Window.SetLevel(3);
+  P.Computer()->Strategy.Random.seed(3);
+  Told().clear();
+  P.Window.NewGame();
+  QVERIFY(QTest::qWaitForWindowActive(P.Computer()->LengthDlg.get()));
+  QTest::keyClick(P.Computer()->LengthDlg->LengthBox, Qt::Key_Return);
+  const std::string Guessed = P.PlayOut("COW");
+  QCOMPARE(P.Computer()->State(), TComputerGuesses::TState::Won);
+  const QStringList Lines = Heard();
+  qInfo("%s", qPrintable("The computer guesses " + QString::fromStdString(Guessed) +
+                         ", heard:\n  " + Lines.join("\n  ")));
+  const QString First = QString(QChar(Guessed.at(0)));
+  QVERIFY(HeardInOrder(
+      Lines, {"[How many letters are in your word?] How many letters are in your word? From 3 "
+              "to 3; 3 is chosen. Press Enter to accept.",
+              "The computer guesses " + First + ". Mark each of the 3 letters of your word",
+              "[Letter 1 of 3, open]", "The computer guessed your word: COW. Press New Game",
+              "(box) The computer guessed your word: COW"}));
+  // The focus goes from the length question straight to the first box, never
+  // by way of the main window, which a reader would name in between.
+  const auto Starting = [&Lines](const QString& Start) {
+    for (qsizetype i = 0; i < Lines.size(); ++i)
+      if (Lines[i].startsWith(Start)) return i;
+    return qsizetype{-1};
+  };
+  const qsizetype Asked = Starting("[How many letters");
+  const qsizetype FirstBox = Starting("[Letter 1 of 3");
+  QVERIFY(Asked >= 0 && FirstBox > Asked);
+  QVERIFY(!Lines.mid(Asked, FirstBox - Asked).contains("[New Game]"));
+  // Each toggle is told as the box's new state.
+  QVERIFY(Lines.contains("Letter 1 of 3, C"));
+  QVERIFY(Lines.contains("Letter 3 of 3, W"));
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -79,6 +79,8 @@ class TestForm1 : public QObject {
   void noWordAfterAGame();
   void lettersAfterEnd_data();
   void lettersAfterEnd();
+  void newGameKeys_data();
+  void newGameKeys();
 
  private:
   TTempDir Dir;
@@ -176,10 +178,13 @@ void TestForm1::windowAtStart() {
   QCOMPARE(Window->StaticText1->text(), QString("About the game of Hangman"));
   QCOMPARE(QString(AboutUrl), QString("https://en.wikipedia.org/wiki/Hangman_(game)"));
   QCOMPARE(Window->StaticText1->cursor().shape(), Qt::PointingHandCursor);
-  Window->resize(800, 600);
-  QCOMPARE(Window->StaticText1->geometry(), QRect(0, 580, 800, 20));
-  Window->resize(1000, 700);
-  QCOMPARE(Window->StaticText1->geometry(), QRect(0, 680, 1000, 20));
+  // Along the bottom edge, the whole width, as high as the zoom makes it.
+  for (const QSize Size : {QSize(800, 600), QSize(1000, 700)}) {
+    Window->resize(Size);
+    const int Height = qRound(20 * Window->Zoom().Factor);
+    QCOMPARE(Window->StaticText1->geometry(),
+             QRect(0, Size.height() - Height, Size.width(), Height));
+  }
 }
 
 void TestForm1::levelTable_data() {
@@ -525,6 +530,58 @@ void TestForm1::lettersAfterEnd() {
   QVERIFY(!Window->Edit1->isReadOnly());
   Window.Type("o");
   QCOMPARE(Window->WordLbl->text(), QString("_ O _ "));
+}
+
+void TestForm1::newGameKeys_data() {
+  QTest::addColumn<QString>("focus");  // the control with the focus
+  QTest::addColumn<bool>("inGame");    // keys pressed in the middle of a game, or before any
+  QTest::addColumn<QKeyCombination>("keys");
+  const QList<QPair<const char*, bool>> Places{{"Edit1", true},    {"NewGameBtn", true},
+                                               {"Levelbar", true}, {"StaticText1", true},
+                                               {"Memo1", false},   {"NewGameBtn", false}};
+  const QList<QPair<const char*, QKeyCombination>> Keys{
+      {"Ctrl+N", QKeyCombination(Qt::ControlModifier, Qt::Key_N)},
+      {"F2", QKeyCombination(Qt::Key_F2)}};
+  for (const auto& [Focus, InGame] : Places)
+    for (const auto& [KeysName, Combination] : Keys)
+      QTest::addRow("%s in %s%s", KeysName, Focus, InGame ? " during a game" : "")
+          << QString(Focus) << InGame << Combination;
+}
+
+// Ctrl+N and F2 start a new game from anywhere in the window, as a click on
+// "New Game" does; neither is taken for a letter.
+void TestForm1::newGameKeys() {
+  QFETCH(QString, focus);
+  QFETCH(bool, inGame);
+  QFETCH(QKeyCombination, keys);
+  TGameWindow Window;
+  Window.LoadWords(WritePlainWords(Dir, {"cow"}));
+  Window.SetLevel(3);
+  if (inGame) {
+    Window.NewGame();
+    Window.Type("zo");
+  }
+  auto* Target = Window->findChild<QWidget*>(focus);
+  Target->setFocus(Qt::TabFocusReason);
+  QCOMPARE(QApplication::focusWidget(), Target);
+
+  const int Beeps = BeepCount();
+  QTest::keyClick(Target, keys.key(), keys.keyboardModifiers());
+  QVERIFY(!Window->Panel2->isVisible());
+  QVERIFY(Window->PlayerPanel->isVisible());
+  QCOMPARE(Window->WordLbl->text(), QString("_ _ _ "));
+  QCOMPARE(Window->Guesseslbl->text(), QString());
+  QCOMPARE(Window->Guessed.count(), std::size_t{0});
+  QCOMPARE(Window->MistakesLeft, 12);
+  QCOMPARE(Window->PiecesDrawn, 0);
+  QCOMPARE(QApplication::focusWidget(), Window->Edit1);
+  QCOMPARE(Window->Edit1->text(), QString());
+  QCOMPARE(BeepCount(), Beeps);
+  QCOMPARE(Window->Levelbar->value(), 3);
+
+  // The game it started is played as any other.
+  Window.Type("w");
+  QCOMPARE(Window->WordLbl->text(), QString("_ _ W "));
 }
 
 QTEST_MAIN(TestForm1)

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The gallows picture on a screen of twice the density: drawn in the
 // screen's own pixels, not blown up, in nothing but the pen's, the brush's
-// and the frame's colours; and drawn anew when the density changes.
+// and the frame's colours; and drawn anew when the density changes. The
+// screen here is small (400 x 400 at this density): the window still fits it.
 #include <QApplication>
+#include <QLabel>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 
@@ -10,6 +13,7 @@
 #include "gallows.h"
 #include "gametest.h"
 #include "image.h"
+#include "outcometexts.h"
 
 namespace {
 
@@ -45,6 +49,8 @@ class TestHighDensity : public QObject {
   void pictureAtDeviceResolution();
   void ratioChangeDrawsAnew_data();
   void ratioChangeDrawsAnew();
+  void smallerThanTheLayout_data();
+  void smallerThanTheLayout();
 
  private:
   TTempDir Dir;
@@ -118,6 +124,45 @@ void TestHighDensity::ratioChangeDrawsAnew() {
   for (TCanvas* Canvas : {&Moved, &DrawnThere})
     for (std::size_t n = 4; n < 8; ++n) DrawPiece(*Canvas, Pieces[n], Qt::red, Qt::green);
   QCOMPARE(Pixels(Moved.Image()), Pixels(DrawnThere.Image()));
+}
+
+void TestHighDensity::smallerThanTheLayout_data() {
+  QTest::addColumn<QString>("keys");
+  QTest::addColumn<QString>("outcome");
+  QTest::newRow("won") << "cow" << ReprieveText;
+  QTest::newRow("lost") << "abdefghijklm" << DeadText;
+}
+
+// The window's least size never exceeds the screen; filling the screen it is
+// laid out below zoom 1, every control inside, the outcome whole.
+void TestHighDensity::smallerThanTheLayout() {
+  QFETCH(QString, keys);
+  QFETCH(QString, outcome);
+  TGameWindow Window;
+  // The room inside the window's frame when the window, frame and all, fills
+  // the screen.
+  const QSize Screen = Window->screen()->availableGeometry().size() -
+                       (Window->frameGeometry().size() - Window->size());
+  QVERIFY2(Screen.width() < Window->LayoutSize().width(), "the screen is not small enough");
+  QCOMPARE(Window->minimumSize(), Window->LayoutSize().boundedTo(Screen));
+
+  Window.LoadWords(WritePlainWords(Dir, {"cow"}));
+  Window.SetLevel(3);
+  Window.NewGame();
+  Window.Type(keys);
+  Window->resize(Screen);
+  QCOMPARE(Window->size(), Screen);
+  QVERIFY(Window->Zoom().Factor < 1);
+  const QRect Room(0, 0, Screen.width(), Window->StaticText1->y());
+  for (const char* Name : {"PlayerPanel", "GallowsImage", "NewGameBtn", "Levelbar", "DeadLbl"}) {
+    const auto* Control = Window->findChild<QWidget*>(Name);
+    QVERIFY2(Room.contains(Control->geometry()), Name);
+  }
+  QCOMPARE(Window->DeadLbl->text(), outcome);
+  QCOMPARE(Window->DeadLbl->size().expandedTo(Window->DeadLbl->sizeHint()),
+           Window->DeadLbl->size());
+  // The picture is drawn at the screen's density times the zoom.
+  QCOMPARE(Window->GallowsImage->grab().toImage().size(), Window->GallowsImage->size() * Ratio);
 }
 
 int main(int argc, char** argv) {

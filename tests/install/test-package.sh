@@ -47,12 +47,14 @@ bash -n "$tree/usr/share/bash-completion/completions/hangman-dict" || fail "the 
 
 echo "== the game, started from the extracted link"
 mkdir -m 700 "$work/runtime"
-shown=$(cd "$work" && XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen HANGMAN_EXIT_WHEN_SHOWN=1 \
+# A home of its own, so that no list of the player's takes the package's place.
+shown=$(cd "$work" && HOME=$work XDG_DATA_HOME= XDG_RUNTIME_DIR=$work/runtime \
+  QT_QPA_PLATFORM=offscreen HANGMAN_EXIT_WHEN_SHOWN=1 \
   timeout 120 "$tree/usr/games/hangman") || fail "the game did not start and quit"
 echo "$shown"
 [[ $shown =~ ^shown\ with\ [1-9][0-9]*\ words$ ]] || fail "the game showed no words: $shown"
 
-echo "== the tool converts a word list"
+echo "== the tool converts a word list and makes a game list"
 tool=$tree/usr/bin/hangman-dict
 printf 'Zebra, apple! the cat\r\nCat dog-house\n' >"$work/in.txt"
 "$tool" convert "$work/in.txt" "$work/words.dic"
@@ -61,6 +63,9 @@ printf 'apple\r\ncat\r\ndog\r\nhouse\r\nthe\r\nzebra\r\n' >"$work/expected.ext"
 cmp "$work/words.ext" "$work/expected.ext" || fail "the converted list differs"
 "$tool" --version | head -1 | grep -qx "hangman-dict (Hangman) $version" ||
   fail "hangman-dict --version does not say $version"
+printf 'Paris caf\xc3\xa9 cat xii lbs\ndog\n' >"$work/source.txt"
+"$tool" words "$work/source.txt" "$work/game.txt" >/dev/null
+printf 'cat\ndog\n' | cmp - "$work/game.txt" || fail "hangman-dict words kept other words"
 
 echo "== the manual pages"
 for page in usr/share/man/man6/hangman.6.gz usr/share/man/man1/hangman-dict.1.gz; do

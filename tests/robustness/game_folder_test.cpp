@@ -28,7 +28,9 @@ TEST_P(GameFolder, WordsBesideTheExecutableAreRead) {
   const TProgramRun Run =
       RunProgram({(Folder / "hangman").string()},
                  {.Folder = Root.Path(),
-                  .Env = {"QT_QPA_PLATFORM=offscreen", "HANGMAN_EXIT_WHEN_SHOWN=1"},
+                  // A home of its own: no player's list takes the place of the words.
+                  .Env = {"QT_QPA_PLATFORM=offscreen", "HANGMAN_EXIT_WHEN_SHOWN=1",
+                          "HOME=" + Root.Path(), "XDG_DATA_HOME"},
                   .Seconds = 20});
   ASSERT_NE(Run.Exit, -1) << "ended by signal " << Run.Signal
                           << " (an alarm: a message box waited)\n"

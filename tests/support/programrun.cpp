@@ -44,17 +44,18 @@ std::string ReadAll(const TFd& File) {
 }
 
 // This process's environment, with Env's entries in place of those of the
-// same name.
+// same name; an entry without '=' takes its variable away.
 std::vector<std::string> Environment(const std::vector<std::string>& Env) {
+  const auto NameOf = [](const std::string& Entry) { return Entry.substr(0, Entry.find('=')); };
   const auto SetByEnv = [&](const std::string& Entry) {
-    const std::string Name = Entry.substr(0, Entry.find('=') + 1);
     return std::any_of(Env.begin(), Env.end(),
-                       [&](const std::string& Own) { return Own.rfind(Name, 0) == 0; });
+                       [&](const std::string& Own) { return NameOf(Own) == NameOf(Entry); });
   };
   std::vector<std::string> Result;
   for (char** Entry = environ; *Entry; ++Entry)
     if (!SetByEnv(*Entry)) Result.push_back(*Entry);
-  Result.insert(Result.end(), Env.begin(), Env.end());
+  for (const std::string& Own : Env)
+    if (Own.find('=') != std::string::npos) Result.push_back(Own);
   return Result;
 }
 

@@ -15,8 +15,9 @@ enum class TStdout {
 };
 
 struct TRunOptions {
-  std::string Folder = {};            // the working folder; "": this process's
-  std::vector<std::string> Env = {};  // "NAME=value" each, over this process's environment
+  std::string Folder = {};  // the working folder; "": this process's
+  // "NAME=value" each, over this process's environment; "NAME" unsets it.
+  std::vector<std::string> Env = {};
   TStdout Stdout = TStdout::Captured;
   bool SigPipeIgnored = false;  // as some shells leave it; else at its default
   unsigned Seconds = 0;         // above 0: ended by SIGALRM after that long, so a hang fails

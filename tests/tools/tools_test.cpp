@@ -391,6 +391,73 @@ INSTANTIATE_TEST_SUITE_P(
               "--force"}),
     CaseName);
 
+// The words are can, cane, cat, dog and zoo; zoo carries flags in words.dic.
+INSTANTIATE_TEST_SUITE_P(
+    Guess, ToolCaseTest,
+    ::testing::Values(
+        TCase{"HeldByMostWords", {"guess", "@words.txt", "c__"}, 0, "a\n", ""},
+        TCase{"MissedLetters", {"guess", "@words.txt", "ca_", "--missed", "n"}, 0, "t\n", ""},
+        TCase{"UpperCase", {"guess", "@words.txt", "CA_", "--missed=N"}, 0, "t\n", ""},
+        TCase{"MissedGivenTwice",
+              {"guess", "@words.txt", "___", "--missed", "ao", "--missed", "t"},
+              1,
+              "",
+              "no word of @words.txt fits ___ without aot"},
+        // O is placed in the middle only: zoo does not fit.
+        TCase{"PlacedNowhereElse", {"guess", "@words.txt", "zo_"}, 1, "", "fits zo_"},
+        TCase{"FlaggedWordsLeftOut",
+              {"guess", "@words.dic", "z__"},
+              1,
+              "",
+              "no word of @words.dic fits z__"},
+        TCase{"UnflaggedInPlainText", {"guess", "@words.txt", "z__"}, 0, "o\n", ""},
+        TCase{"NoWordFits",
+              {"guess", "@words.txt", "c__", "--missed", "at"},
+              1,
+              "",
+              "no word of @words.txt fits c__ without at"},
+        TCase{"PlacedAndMissed",
+              {"guess", "@words.txt", "ca_", "--missed", "a"},
+              1,
+              "",
+              "fits ca_ without a"},
+        TCase{"NoLengthFits", {"guess", "@words.txt", "______"}, 1, "", "fits ______"},
+        TCase{"PatternNotLetters", {"guess", "@words.txt", "c-t"}, 2, "", "the pattern"},
+        TCase{"PatternEmpty", {"guess", "@words.txt", ""}, 2, "", "the pattern"},
+        TCase{"PatternComplete", {"guess", "@words.txt", "cat"}, 2, "", "no open letter"},
+        TCase{"MissedNotLetters",
+              {"guess", "@words.txt", "c__", "--missed", "a1"},
+              2,
+              "",
+              "--missed takes letters"},
+        TCase{"SeedNotANumber",
+              {"guess", "@words.txt", "c__", "--seed", "x"},
+              2,
+              "",
+              "--seed takes a number"},
+        TCase{"SeedTooLarge",
+              {"guess", "@words.txt", "c__", "--seed", "4294967296"},
+              2,
+              "",
+              "--seed takes a number"},
+        TCase{"NoPattern", {"guess", "@words.txt"}, 2, "", "wrong number of arguments"},
+        TCase{"MissingFile", {"guess", "@missing.dic", "c__"}, 2, "", "@missing.dic not found"},
+        TCase{"DamagedFile", {"guess", "@damaged.dic", "c__"}, 2, "", "@damaged.dic is damaged"}),
+    CaseName);
+
+// A tie (n and t after ca_) goes either way by the seed, and one seed always
+// the same way.
+TEST_F(ToolTest, GuessTiesFollowTheSeed) {
+  std::vector<std::string> Seen;
+  for (int Seed = 0; Seed < 32; ++Seed) {
+    const std::string Out = Run({"guess", "@words.txt", "ca_", "--seed", std::to_string(Seed)}).Out;
+    EXPECT_EQ(Run({"guess", "@words.txt", "ca_", "--seed", std::to_string(Seed)}).Out, Out);
+    if (std::find(Seen.begin(), Seen.end(), Out) == Seen.end()) Seen.push_back(Out);
+  }
+  std::sort(Seen.begin(), Seen.end());
+  EXPECT_EQ(Seen, (std::vector<std::string>{"n\n", "t\n"}));
+}
+
 // Flags written by one run are read back by the next.
 TEST_F(ToolTest, FlagRoundTrip) {
   ASSERT_EQ(Run({"flag", "@words.txt", "@f.dic", "--set", "40", "--set", "10", "cat"}).Exit, 0);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Builds the game's word list with data/make-words.cmake, the way the build
+// Builds the game's word list with hangman-dict words, the way the build
 // does, from a small made-up source holding every kind of line the rules
 // handle, and checks which words stay, which rule drops each of the others,
-// and the counts the build's log gives. Also checks the project's own lists
-// hold no entry that a rule would make pointless.
+// and the counts the log gives; that the build's own list is the tool's,
+// and that its log names no dropped word. Also checks the project's own
+// lists hold no entry that a rule would make pointless, and that the rules
+// refuse a list with a slip in it.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "programrun.h"
+#include "wordrules.h"
 
 namespace {
 
@@ -26,10 +29,10 @@ namespace fs = std::filesystem;
 const fs::path DataDir = HANGMAN_DATA_DIR;
 
 // The rules as the log names them.
-const std::string Slurs = "Slurs and obscenities";
-const std::string Numerals = "Roman numerals";
-const std::string NoVowel = "No vowel";
-const std::string Abbreviations = "Abbreviations, clipped forms and letter strings";
+const std::string Slurs = SlursRule;
+const std::string Numerals = NumeralsRule;
+const std::string NoVowel = NoVowelRule;
+const std::string Abbreviations = AbbreviationsRule;
 const std::vector<std::string> Rules{Slurs, Numerals, NoVowel, Abbreviations};
 
 std::string ReadFile(const fs::path& Path) {
@@ -60,33 +63,26 @@ struct TRun : TProgramRun {
   std::vector<std::string> Words;  // the list written, line by line
 };
 
-struct TLists {
-  fs::path Excluded = DataDir / "excluded-words.txt";
-  fs::path NumeralWords = DataDir / "numeral-words.txt";
-  fs::path Abbreviations = DataDir / "abbreviations.txt";
-};
-
-// Runs the script in Dir on the source Dir/source.txt, writing
-// Dir/HangmanWords.txt.
-TRun MakeWords(const fs::path& Dir, const TLists& Lists = {}) {
+// Runs the tool in Dir on the sources (Dir/source.txt unless named), writing
+// Dir/HangmanWords.txt; with Verbose the log names the dropped words.
+TRun MakeWords(const fs::path& Dir, bool Verbose = true, std::vector<std::string> Sources = {}) {
   const fs::path Output = Dir / "HangmanWords.txt";
   fs::remove(Output);
-  TRun Run{
-      RunProgram({HANGMAN_CMAKE_COMMAND, "-DSOURCE=" + (Dir / "source.txt").string(),
-                  "-DEXCLUDED=" + Lists.Excluded.string(),
-                  "-DNUMERAL_WORDS=" + Lists.NumeralWords.string(),
-                  "-DABBREVIATIONS=" + Lists.Abbreviations.string(), "-DOUTPUT=" + Output.string(),
-                  "-P", (DataDir / "make-words.cmake").string()}),
-      {}};
+  if (Sources.empty()) Sources.push_back((Dir / "source.txt").string());
+  std::vector<std::string> Argv{HANGMAN_DICT_TOOL, "words"};
+  if (Verbose) Argv.push_back("--verbose");
+  Argv.insert(Argv.end(), Sources.begin(), Sources.end());
+  Argv.push_back(Output.string());
+  TRun Run{RunProgram(Argv), {}};
   std::istringstream Written(ReadFile(Output));
   for (std::string Word; std::getline(Written, Word);) Run.Words.push_back(Word);
   return Run;
 }
 
-// The text after "-- Prefix: " on the log line that starts so; "" if none.
+// The text after "Prefix: " on the log line that starts so; "" if none.
 std::string LogLine(const std::string& Log, const std::string& Prefix) {
   std::istringstream In(Log);
-  const std::string Start = "-- " + Prefix + ": ";
+  const std::string Start = Prefix + ": ";
   for (std::string Line; std::getline(In, Line);)
     if (Line.rfind(Start, 0) == 0) return Line.substr(Start.size());
   return "";
@@ -181,9 +177,14 @@ const std::vector<TLineCase> SourceLines{
     {"hwy", "Abbreviations, clipped forms and letter strings"},
     {"approx", "Abbreviations, clipped forms and letter strings"},
     {"xterm", "Abbreviations, clipped forms and letter strings"},
-    // Listed slurs and obscenities.
+    // Listed slurs and obscenities, and words a child may meet as insults.
     {"piss", "Slurs and obscenities"},
     {"whores", "Slurs and obscenities"},
+    {"retard", "Slurs and obscenities"},
+    {"spastics", "Slurs and obscenities"},
+    {"gringo", "Slurs and obscenities"},
+    {"dick", "Slurs and obscenities"},
+    {"hookers", "Slurs and obscenities"},
     // Lines that are not 3 to 10 letters a-z: no rule sees them.
     {"Paris", "not a word"},
     {"ADJ", "not a word"},
@@ -193,6 +194,8 @@ const std::vector<TLineCase> SourceLines{
     {"comfortable", "not a word"},
     {"D\xc3\xbcsseldorf", "not a word"},
     {"caf\xc3\xa9", "not a word"},
+    {"na\xc3\xafve", "not a word"},  // never "na" and "ve"
+    {"\xff\xfe\x01junk", "not a word"},
     {"", "not a word"},
 };
 
@@ -252,6 +255,11 @@ TEST_F(MadeUpSourceTest, LogCountsWordsPerLengthBeforeAndAfter) {
                              DescribeLengths(Taken) + "\n"),
             std::string::npos)
       << Result->Out;
+  // Each line that is no word counts once, the empty one aside.
+  const std::string NotWords = LogLine(Result->Out, NotAWordRule);
+  EXPECT_EQ(NotWords.substr(0, NotWords.find(" dropped")),
+            std::to_string(WordsOfFate(NotAWord).size() - 1))
+      << Result->Out;
   EXPECT_EQ(LogLine(Result->Out, "HangmanWords.txt"), DescribeLengths(WordsOfFate(Kept)));
   EXPECT_EQ(std::set<std::string>(Result->Words.begin(), Result->Words.end()).size(),
             Result->Words.size());
@@ -288,14 +296,26 @@ TEST_F(TempDirTest, ProjectListsHoldNoPointlessEntry) {
   ASSERT_EQ(Run.Exit, 0) << Run.Err;
   std::vector<std::string> Expected{"cat"};
   Expected.insert(Expected.end(), NumeralWords.begin(), NumeralWords.end());
+  std::sort(Expected.begin(), Expected.end());
   EXPECT_EQ(Run.Words, Expected);
-  WriteFile(Dir / "none.txt", "");
-  TLists NoNumeralWords;
-  NoNumeralWords.NumeralWords = Dir / "none.txt";
-  Run = MakeWords(Dir, NoNumeralWords);
-  ASSERT_EQ(Run.Exit, 0) << Run.Err;
-  EXPECT_EQ(Run.Words, std::vector<std::string>{"cat"});
-  EXPECT_EQ(DroppedBy(Run.Out, Numerals), NumeralWords);
+  std::vector<std::string> Entries{"cat"};
+  Entries.insert(Entries.end(), NumeralWords.begin(), NumeralWords.end());
+  const TWordRules NoNumeralWords({"excluded", ""}, {"numerals", ""}, {"abbreviations", ""});
+  const TRulesResult Result = NoNumeralWords.Apply(Entries);
+  EXPECT_EQ(Result.Kept, std::vector<std::string>{"cat"});
+  std::vector<std::string> Sorted = NumeralWords;
+  std::sort(Sorted.begin(), Sorted.end());
+  EXPECT_EQ(Result.Drops[1].Rule, Numerals);
+  EXPECT_EQ(Result.Drops[1].Words, Sorted);
+}
+
+// The exclusions hold the words a child may meet as insults.
+TEST(ExcludedList, HoldsTheInsultsAChildMayMeet) {
+  const std::vector<std::string> Excluded = ListedWords(DataDir / "excluded-words.txt");
+  for (const char* Word :
+       {"retard", "retards", "spastic", "spastics", "chink", "chinks", "coolie", "coolies",
+        "gringo", "gringos", "bastard", "bastards", "dick", "dicks", "hooker", "hookers"})
+    EXPECT_EQ(std::count(Excluded.begin(), Excluded.end(), Word), 1) << Word;
 }
 
 // Each group of abbreviations opens with a comment line that says what it is.
@@ -314,11 +334,10 @@ TEST(AbbreviationList, EveryGroupHasItsComment) {
   }
 }
 
-// Mistakes the build stops at, each with a message naming the cause.
+// Mistakes the tool stops at, each with a message naming the cause.
 struct TFailCase {
   const char* Name;
-  const char* Source;         // nullptr: the source file is missing
-  const char* Abbreviations;  // nullptr: the project's list
+  const char* Source;  // nullptr: the source file is missing
   const char* Message;
 };
 
@@ -329,31 +348,129 @@ class FailureTest : public TempDirTest, public ::testing::WithParamInterface<TFa
 TEST_P(FailureTest, StopsWithoutWritingTheList) {
   const TFailCase& Case = GetParam();
   if (Case.Source) WriteFile(Dir / "source.txt", Case.Source);
-  TLists Lists;
-  if (Case.Abbreviations) {
-    Lists.Abbreviations = Dir / "abbreviations.txt";
-    WriteFile(Lists.Abbreviations, Case.Abbreviations);
-  }
-  const TRun Run = MakeWords(Dir, Lists);
-  EXPECT_NE(Run.Exit, 0);
-  // CMake wraps long messages; compare with blanks and line breaks as one.
-  std::string Err;
-  for (const std::string& Word : SplitWords(Run.Err)) Err += Word + " ";
-  EXPECT_NE(Err.find(Case.Message), std::string::npos) << Run.Err;
+  const TRun Run = MakeWords(Dir);
+  EXPECT_EQ(Run.Exit, 2);
+  EXPECT_NE(Run.Err.find(Case.Message), std::string::npos) << Run.Err;
+  EXPECT_EQ(std::count(Run.Err.begin(), Run.Err.end(), '\n'), 1) << Run.Err;
   EXPECT_FALSE(fs::exists(Dir / "HangmanWords.txt"));
-  EXPECT_FALSE(fs::exists(Dir / "HangmanWords.txt.tmp"));
+  for (const auto& Entry : fs::directory_iterator(Dir))
+    EXPECT_EQ(Entry.path().filename(), "source.txt") << "left behind";
 }
 
 std::string FailName(const ::testing::TestParamInfo<TFailCase>& Info) { return Info.param.Name; }
 
 INSTANTIATE_TEST_SUITE_P(
     MakeWords, FailureTest,
-    ::testing::Values(TFailCase{"MissingSource", nullptr, nullptr, "install the wamerican package"},
-                      TFailCase{"NothingKept", "xii\nlbs\nadj\nOx\n", nullptr, "holds no word"},
-                      TFailCase{"UpperCaseEntry", "cat\n", "# Abbreviations\nadj Etc\n",
-                                "\"Etc\" is not a word of letters a to z"},
-                      TFailCase{"DottedEntry", "cat\n", "# Abbreviations\netc.\n",
-                                "\"etc.\" is not a word of letters a to z"}),
+    ::testing::Values(TFailCase{"MissingSource", nullptr, "source.txt: No such file"},
+                      TFailCase{"NothingKept", "xii\nlbs\nadj\nOx\n", "holds no word"},
+                      TFailCase{"NothingAtAll", "", "holds no word"},
+                      TFailCase{"OnlyLongWords", "abcdefghijklmnopqrstuvwxyz\n", "holds no word"}),
     FailName);
+
+// A slip in one of the lists stops the rules, naming the list and the entry.
+struct TListSlip {
+  const char* Name;
+  const char* Excluded;
+  const char* Abbreviations;
+  const char* Message;
+};
+
+class ListSlipTest : public ::testing::TestWithParam<TListSlip> {};
+
+TEST_P(ListSlipTest, IsRefused) {
+  const TListSlip& Case = GetParam();
+  try {
+    const TWordRules Rules({"excluded-words.txt", Case.Excluded}, {"numeral-words.txt", "mix\n"},
+                           {"abbreviations.txt", Case.Abbreviations});
+    FAIL() << "accepted";
+  } catch (const EWordListError& Error) {
+    EXPECT_EQ(std::string(Error.what()), Case.Message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ListSlipTest,
+    ::testing::Values(TListSlip{"UpperCaseEntry", "", "# Abbreviations\nadj Etc\n",
+                                "abbreviations.txt: \"Etc\" is not a word of letters a to z"},
+                      TListSlip{"DottedEntry", "", "# Abbreviations\netc.\n",
+                                "abbreviations.txt: \"etc.\" is not a word of letters a to z"},
+                      TListSlip{
+                          "AccentedExclusion", "caf\xc3\xa9\n", "",
+                          "excluded-words.txt: \"caf\xc3\xa9\" is not a word of letters a to z"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+// The build's log gives counts only: a newcomer's first build shows no slur.
+TEST_F(TempDirTest, QuietLogNamesNoDroppedWord) {
+  WriteFile(Dir / "source.txt", "cat\nshit\nxii\nlbs\nadj\nParis\n");
+  const TRun Run = MakeWords(Dir, false);
+  ASSERT_EQ(Run.Exit, 0) << Run.Err;
+  EXPECT_EQ(Run.Words, std::vector<std::string>{"cat"});
+  for (const char* Word : {"shit", "xii", "lbs", "adj", "Paris"})
+    EXPECT_EQ(Run.Out.find(Word), std::string::npos) << Word << " in\n" << Run.Out;
+  for (const std::string& Rule : Rules) EXPECT_EQ(LogLine(Run.Out, Rule), "1 dropped") << Rule;
+  EXPECT_EQ(LogLine(Run.Out, NotAWordRule), "1 dropped");
+}
+
+// Several sources make one list; entries on one line are taken apart at
+// blanks, and repeated ones count once.
+TEST_F(TempDirTest, SourcesAreMergedAndEntriesSplitAtBlanks) {
+  WriteFile(Dir / "a.txt", "lion tiger\tbear\r\nlion\n");
+  WriteFile(Dir / "b.txt", "  zebra   Lion naïve\n\nbear");
+  const TRun Run = MakeWords(Dir, true, {(Dir / "a.txt").string(), (Dir / "b.txt").string()});
+  ASSERT_EQ(Run.Exit, 0) << Run.Err;
+  EXPECT_EQ(Run.Words, (std::vector<std::string>{"bear", "lion", "tiger", "zebra"}));
+  EXPECT_EQ(LogLine(Run.Out, NotAWordRule), "2 dropped: Lion na\xc3\xafve");
+}
+
+// An existing list is replaced only when asked.
+TEST_F(TempDirTest, KeepsAnExistingListWithoutForce) {
+  WriteFile(Dir / "source.txt", "cat\n");
+  const std::string Out = (Dir / "out.txt").string();
+  WriteFile(Out, "old\n");
+  TProgramRun Run = RunProgram({HANGMAN_DICT_TOOL, "words", (Dir / "source.txt").string(), Out});
+  EXPECT_EQ(Run.Exit, 2);
+  EXPECT_NE(Run.Err.find("use --force"), std::string::npos) << Run.Err;
+  EXPECT_EQ(ReadFile(Out), "old\n");
+  Run = RunProgram({HANGMAN_DICT_TOOL, "words", "--force", (Dir / "source.txt").string(), Out});
+  EXPECT_EQ(Run.Exit, 0) << Run.Err;
+  EXPECT_EQ(ReadFile(Out), "cat\n");
+}
+
+// The build made its list with the same command: the two are the same.
+TEST_F(TempDirTest, BuildListIsTheToolsList) {
+  if (!fs::exists(HANGMAN_SYSTEM_WORDS) || !fs::exists(HANGMAN_BUILD_WORDS))
+    GTEST_SKIP() << "no system word list, or no game built";
+  const TRun Run = MakeWords(Dir, false, {HANGMAN_SYSTEM_WORDS});
+  ASSERT_EQ(Run.Exit, 0) << Run.Err;
+  EXPECT_EQ(ReadFile(Dir / "HangmanWords.txt"), ReadFile(HANGMAN_BUILD_WORDS));
+}
+
+// The numeral rule against the standard form.
+struct TNumeralCase {
+  const char* Word;
+  bool Numeral;
+};
+
+class NumeralTest : public ::testing::TestWithParam<TNumeralCase> {};
+
+TEST_P(NumeralTest, MatchesTheStandardForm) {
+  EXPECT_EQ(IsRomanNumeral(GetParam().Word), GetParam().Numeral) << GetParam().Word;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, NumeralTest,
+    ::testing::Values(TNumeralCase{"i", true}, TNumeralCase{"iv", true}, TNumeralCase{"ix", true},
+                      TNumeralCase{"xl", true}, TNumeralCase{"xc", true}, TNumeralCase{"cd", true},
+                      TNumeralCase{"cm", true}, TNumeralCase{"mmmcmxcix", true},
+                      TNumeralCase{"mcdxliv", true}, TNumeralCase{"lxxx", true},
+                      TNumeralCase{"", false}, TNumeralCase{"iiii", false},
+                      TNumeralCase{"vv", false}, TNumeralCase{"il", false},
+                      TNumeralCase{"ic", false}, TNumeralCase{"xm", false},
+                      TNumeralCase{"vx", false}, TNumeralCase{"mmmm", false},
+                      TNumeralCase{"ixi", false}, TNumeralCase{"cat", false}),
+    [](const auto& Info) {
+      const std::string Word = Info.param.Word;
+      return Word.empty() ? std::string("Empty") : Word;
+    });
 
 }  // namespace

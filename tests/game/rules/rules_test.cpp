@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "asciicase.h"
 #include "udict.h"
 #include "wordlists.h"
 
@@ -299,8 +300,76 @@ TEST_P(NoWordTest, LeavesNoGameToPlay) {
 
 INSTANTIATE_TEST_SUITE_P(Dictionaries, NoWordTest,
                          testing::Values(TNoWordCase{"Empty", {}},
-                                         TNoWordCase{"NoThreeLetterWord", {"eerie", "tree"}}),
+                                         TNoWordCase{"NoThreeLetterWord", {"eerie", "tree"}},
+                                         TNoWordCase{"OnlyLongerAndShorter", {"ox", "tree"}}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
+
+// --- A short list -------------------------------------------------------------------
+
+struct TShortListCase {
+  const char* Name;
+  TWordList Words;
+  int Level;
+  std::set<int> Lengths;  // every length New Game draws, each game with a word
+};
+
+class ShortListTest : public RulesTest, public testing::WithParamInterface<TShortListCase> {};
+
+TEST_P(ShortListTest, DrawsOnlyLengthsItHolds) {
+  const TShortListCase& C = GetParam();
+  Fill(Dic, C.Words);
+  Game.SetLevel(C.Level);
+  std::set<int> Drawn;
+  for (int Game_ = 0; Game_ < 200; ++Game_) {
+    const int Length = Game.NewGame(Dic);
+    Drawn.insert(Length);
+    ASSERT_TRUE(Game.InPlay()) << "no word of " << Length << " letters";
+    EXPECT_EQ(static_cast<int>(Game.SecretWord.size()), Length);
+  }
+  EXPECT_EQ(Drawn, C.Lengths);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ShortListTest,
+    testing::Values(TShortListCase{"OnlyFourLetters", {"bird", "fish", "frog", "lion"}, 5, {4}},
+                    TShortListCase{"OneWord", {"hippo"}, 6, {5}},
+                    TShortListCase{"FlaggedOnlyStillPlays", {"eerie/40"}, 5, {5}},
+                    TShortListCase{"TwoOfFive", {"cat", "giraffes", "zebra"}, 8, {5, 8}},
+                    TShortListCase{
+                        "WordsOutsideTheRangeAside", {"cat", "elephants", "ox", "tree"}, 5, {4}},
+                    TShortListCase{"TrickyLevel", {"button", "hooked", "program"}, 10, {6, 7}}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+// With every length of the range held, the same seed draws the same lengths
+// and words as the draw over the whole range always did.
+TEST_F(RulesTest, EveryLengthHeldKeepsTheDrawOfTheSameSeed) {
+  Fill(Dic,
+       {"aardvark", "adventure", "basketball", "bird", "button", "cat", "chimpanzee", "cow",
+        "crocodile", "dog", "eerie", "elephant", "example", "giraffe", "hooked", "tree", "zebra"});
+  for (int Level = MinLevel; Level <= MaxLevel; ++Level) {
+    for (unsigned Seed = 0; Seed < 40; ++Seed) {
+      Game.SetLevel(Level);
+      Game.Random.seed(Seed);
+      TGameRules Before;  // the draw as it was: one number for the length, one for the word
+      Before.Random.seed(Seed);
+      std::vector<int> Lengths, LengthsBefore;
+      std::vector<std::string> Words, WordsBefore;
+      for (int Round = 0; Round < 5; ++Round) {
+        Lengths.push_back(Game.NewGame(Dic));
+        Words.push_back(Game.SecretWord);
+        const int Length = Before.RandomBelow(Level / 2) + LevelRules(Level).ShortestWord;
+        const auto Len = static_cast<std::uint8_t>(Length);
+        Dic.SetRange('a', Len, 'z', Len);
+        std::string Word;
+        Dic.GetSelected(Before.RandomBelow(Dic.SelectRange()), Word);
+        LengthsBefore.push_back(Length);
+        WordsBefore.push_back(ToUpperAscii(Word));
+      }
+      EXPECT_EQ(Lengths, LengthsBefore) << "level " << Level << ", seed " << Seed;
+      EXPECT_EQ(Words, WordsBefore) << "level " << Level << ", seed " << Seed;
+    }
+  }
+}
 
 TEST_F(RulesTest, NoGameBeforeTheFirstNewGame) {
   EXPECT_FALSE(Game.InPlay());
@@ -356,6 +425,24 @@ TEST_F(RulesTest, TrickyFromMidGameSkipsWordsHoldingEarlierGuesses) {
   EXPECT_EQ(Game.Candidates, (TWords{"HOOKED", "MUSKET"}));
   EXPECT_EQ(Game.SecretWord, "HOOKED");
   EXPECT_EQ(Game.Revealed, "______");
+}
+
+// A word given (a friend's) is never switched, though the level is Tricky
+// and a computer's game just before left candidates behind.
+TEST_F(RulesTest, AWordGivenIsNeverSwitched) {
+  Fill(Dic, {"abacus", "button", "hooked", "musket"});
+  StartWith(10, "BUTTON");
+  Game.NewGameWith("musket");
+  EXPECT_EQ(Game.SecretWord, "MUSKET");
+  EXPECT_EQ(Game.Candidates, TWords{});
+  EXPECT_EQ(Game.Revealed, "______");
+  EXPECT_EQ(Game.MistakesLeft, 8);
+  EXPECT_EQ(Play("UAE"),
+            (std::vector<TGuessResult>{TGuessResult::Hit, TGuessResult::Miss, TGuessResult::Hit}));
+  EXPECT_EQ(Game.SecretWord, "MUSKET");
+  EXPECT_EQ(Play("MSKT"),
+            (std::vector<TGuessResult>{TGuessResult::Hit, TGuessResult::Hit, TGuessResult::Hit,
+                                       TGuessResult::WordComplete}));
 }
 
 TEST_F(RulesTest, RandomBelowStaysInRangeAndGivesZeroForNothing) {

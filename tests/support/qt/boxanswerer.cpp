@@ -45,6 +45,8 @@ TBoxAnswerer::TBoxAnswerer(QStringList Answers_, QString Folder_)
 void TBoxAnswerer::Answer() {
   QWidget* Modal = QApplication::activeModalWidget();
   if (!Modal || !Modal->isVisible()) return;
+  if (LeaveDialogs && !qobject_cast<QFileDialog*>(Modal) && !qobject_cast<QMessageBox*>(Modal))
+    return;
   Seen << Describe(Modal);
   Parents << Modal->parentWidget();
   auto* Dialog = qobject_cast<QFileDialog*>(Modal);

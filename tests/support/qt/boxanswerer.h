@@ -26,6 +26,9 @@ class TBoxAnswerer : public QObject {
   // gives its title.
   QStringList Seen;
   QList<QWidget*> Parents;  // the parent of each window
+  // Set, only message boxes and file dialogs are answered: the program's own
+  // dialogs are left to the test that drives them.
+  bool LeaveDialogs = false;
 
  private:
   void Answer();

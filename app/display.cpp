@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "display.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+bool IsSet(const char* Value) { return Value && *Value; }
+
+bool HasX11(const std::function<const char*(const char*)>& Getenv) {
+  return IsSet(Getenv("DISPLAY"));
+}
+
+// A Wayland client connects to WAYLAND_DISPLAY, a socket handed over in
+// WAYLAND_SOCKET, or else "wayland-0" in the runtime folder.
+bool HasWayland(const std::function<const char*(const char*)>& Getenv) {
+  if (IsSet(Getenv("WAYLAND_DISPLAY")) || IsSet(Getenv("WAYLAND_SOCKET"))) return true;
+  const char* Runtime = Getenv("XDG_RUNTIME_DIR");
+  std::error_code Error;
+  return IsSet(Runtime) &&
+         std::filesystem::is_socket(std::filesystem::path(Runtime) / "wayland-0", Error);
+}
+
+}  // namespace
+
+std::string NoDisplayReason(const std::string& Platform,
+                            const std::function<const char*(const char*)>& Getenv) {
+  std::string Names = Platform;
+  if (Names.empty() && IsSet(Getenv("QT_QPA_PLATFORM"))) Names = Getenv("QT_QPA_PLATFORM");
+  if (Names.empty()) {
+    if (HasX11(Getenv) || HasWayland(Getenv)) return {};
+    return "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+  }
+  // A list such as "wayland;xcb" is tried in order; each name may carry
+  // ":options". Platforms that need no display server (offscreen, vnc,
+  // eglfs...) are left to Qt.
+  std::size_t Start = 0;
+  std::string Tried;
+  for (;;) {
+    const std::size_t End = Names.find(';', Start);
+    std::string Name = Names.substr(Start, End == std::string::npos ? End : End - Start);
+    Name = Name.substr(0, Name.find(':'));
+    if (Name == "xcb") {
+      if (HasX11(Getenv)) return {};
+      Tried += Tried.empty() ? "DISPLAY" : " nor DISPLAY";
+    } else if (Name.rfind("wayland", 0) == 0) {
+      if (HasWayland(Getenv)) return {};
+      Tried += Tried.empty() ? "WAYLAND_DISPLAY" : " nor WAYLAND_DISPLAY";
+    } else if (!Name.empty()) {
+      return {};
+    }
+    if (End == std::string::npos) break;
+    Start = End + 1;
+  }
+  if (Tried.empty()) return {};
+  return "no display for the platform " + Names + " (" + Tried + " is not set)";
+}
+
+namespace {
+
+// While the application is made: Qt's messages are held back, and the fatal
+// one that ends a platform which could not start becomes the game's line.
+QtMessageHandler PreviousHandler = nullptr;
+struct THeldMessage {
+  QtMsgType Type;
+  QByteArray Category;
+  QString Text;
+};
+QList<THeldMessage>* HeldMessages = nullptr;
+std::string* ProgramName = nullptr;
+
+void HoldMessage(QtMsgType Type, const QMessageLogContext& Context, const QString& Text) {
+  if (Type == QtFatalMsg) {
+    const char* Display = std::getenv("DISPLAY");
+    const char* Wayland = std::getenv("WAYLAND_DISPLAY");
+    std::string Named;
+    if (IsSet(Display)) Named += std::string(" DISPLAY=") + Display;
+    if (IsSet(Wayland)) Named += std::string(" WAYLAND_DISPLAY=") + Wayland;
+    std::fprintf(stderr, "%s: cannot open a window: no display could be reached%s\n",
+                 ProgramName->c_str(), Named.empty() ? "" : (" (" + Named.substr(1) + ")").c_str());
+    std::fflush(stderr);
+    std::_Exit(NoDisplayExitCode);
+  }
+  if (HeldMessages) HeldMessages->append({Type, QByteArray(Context.category), Text});
+}
+
+}  // namespace
+
+std::unique_ptr<QApplication> MakeApplication(int& argc, char* argv[]) {
+  std::string Name = argc > 0 ? argv[0] : "hangman";
+  Name = Name.substr(Name.rfind('/') + 1);
+  QList<THeldMessage> Held;
+  ProgramName = &Name;
+  HeldMessages = &Held;
+  PreviousHandler = qInstallMessageHandler(HoldMessage);
+  auto App = std::make_unique<QApplication>(argc, argv);
+  qInstallMessageHandler(PreviousHandler);
+  HeldMessages = nullptr;
+  ProgramName = nullptr;
+  // The application started: what Qt said meanwhile goes out after all.
+  for (const THeldMessage& Message : Held) {
+    const QMessageLogContext Context(nullptr, 0, nullptr, Message.Category.constData());
+    PreviousHandler(Message.Type, Context, Message.Text);
+  }
+  return App;
+}

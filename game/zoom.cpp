@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "zoom.h"
+
+#include <algorithm>
+#include <cmath>
+
+int TZoom::Pixels(int Length) const {
+  const int Zoomed = qRound(Length * Factor);
+  if (Length > 0) return std::max(Zoomed, 1);
+  return Zoomed;
+}
+
+QRect TZoom::Place(QRect Box) const {
+  const int Left = qRound(Box.x() * Factor);
+  const int Top = qRound(Box.y() * Factor);
+  const int Right = qRound((Box.x() + Box.width()) * Factor);
+  const int Bottom = qRound((Box.y() + Box.height()) * Factor);
+  return QRect(Left, Top, std::max(Right - Left, Box.width() > 0 ? 1 : 0),
+               std::max(Bottom - Top, Box.height() > 0 ? 1 : 0));
+}
+
+qreal FittingZoom(QSize Client, QSize Layout) {
+  if (Layout.width() <= 0 || Layout.height() <= 0) return 1;
+  const qreal Zoom =
+      std::min(qreal(Client.width()) / Layout.width(), qreal(Client.height()) / Layout.height());
+  return Zoom > 0 ? Zoom : 1;
+}
+
+int CentredLeft(int Client, int Layout, const TZoom& Zoom) {
+  return std::max(0, (Client - Zoom.Pixels(Layout)) / 2);
+}
+
+void TZoomedLayout::SetWindow(QWidget* Window) {
+  this->Window = Window;
+  WindowFont = Window->font();
+}
+
+void TZoomedLayout::Add(QWidget* Control, bool Grows) {
+  const bool Fixed = Control->minimumSize() == Control->maximumSize();
+  Places.push_back({Control, Control->geometry(), Control->font(),
+                    Control->testAttribute(Qt::WA_SetFont), Grows, Fixed});
+}
+
+namespace {
+
+QFont Zoomed(QFont Font, const TZoom& Zoom) {
+  if (Font.pixelSize() > 0) Font.setPixelSize(Zoom.Pixels(Font.pixelSize()));
+  return Font;
+}
+
+}  // namespace
+
+void TZoomedLayout::Apply(const TZoom& Zoom, int Left) const {
+  // Fonts first, the window's before its controls' own, so that every size
+  // below is taken in the font it is shown in.
+  if (Window) Window->setFont(Zoomed(WindowFont, Zoom));
+  for (const TPlace& Place : Places)
+    if (Place.Control && Place.OwnFont) Place.Control->setFont(Zoomed(Place.Font, Zoom));
+
+  for (const TPlace& Place : Places) {
+    QWidget* Control = Place.Control;
+    if (!Control) continue;
+    QRect Box = Zoom.Place(Place.Box);
+    if (Control->parentWidget() == Window) Box.translate(Left, 0);
+    if (Place.Fixed) {
+      Control->setFixedSize(Box.size());
+      Control->move(Box.topLeft());
+    } else if (Place.Grows) {
+      Control->setMinimumSize(Box.size());
+      Control->move(Box.topLeft());
+      Control->adjustSize();
+    } else {
+      Control->setGeometry(Box);
+    }
+  }
+}

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's layout drawn at a scale: every place, size and font size of
+// the layout multiplied by one factor and rounded to whole pixels, so the
+// window looks the same at every size, only larger or smaller.
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+struct TZoom {
+  qreal Factor = 1;
+
+  // Lengths round to the nearest pixel; a length that was not nothing stays
+  // at least one pixel.
+  int Pixels(int Length) const;
+  // A box's edges round on their own, so boxes that meet still meet.
+  QRect Place(QRect Box) const;
+};
+
+// The largest factor at which a layout of size Layout fits inside Client, in
+// width and in height; 1 for an empty layout.
+qreal FittingZoom(QSize Client, QSize Layout);
+// Where a layout Layout wide at Zoom begins, for it to stand centred in a
+// Client that is wider; 0 when it is not.
+int CentredLeft(int Client, int Layout, const TZoom& Zoom);
+
+// The controls of a window with their places and fonts at zoom 1, laid out
+// again at any zoom. A control placed on the window itself moves with the
+// layout's left edge; one inside a panel keeps to its panel.
+class TZoomedLayout {
+ public:
+  // Takes the window's own font, the one its controls inherit.
+  void SetWindow(QWidget* Window);
+  // Takes Control's place and font as they stand. A control that grows with
+  // its text keeps its place as the least it takes; one of fixed size stays
+  // fixed, at the size the zoom gives.
+  void Add(QWidget* Control, bool Grows = false);
+  // The controls' places and fonts at Zoom, the window's controls shifted
+  // right by Left.
+  void Apply(const TZoom& Zoom, int Left) const;
+
+ private:
+  struct TPlace {
+    QPointer<QWidget> Control;
+    QRect Box;
+    QFont Font;
+    bool OwnFont;
+    bool Grows;
+    bool Fixed;
+  };
+  QPointer<QWidget> Window;
+  QFont WindowFont;
+  QList<TPlace> Places;
+};

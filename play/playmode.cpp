@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "playmode.h"
+
+#include "computerguesses.h"
+#include "form1.h"
+#include "twoplayers.h"
+
+QString PlayTitle(TPlayMode Mode) {
+  switch (Mode) {
+    case TPlayMode::TwoPlayers:
+      return QStringLiteral("Hangman - Two Players");
+    case TPlayMode::ComputerGuesses:
+      return QStringLiteral("Hangman - The Computer Guesses Your Word");
+    case TPlayMode::ComputersWord:
+      break;
+  }
+  return QStringLiteral("Hangman - with the Tricky level");
+}
+
+std::unique_ptr<QObject> StartPlay(TPlayMode Mode, TForm1& Form, TGetWordDlg& WordDialog,
+                                   THumanScoreDlg& ScoreDialog) {
+  Form.setWindowTitle(PlayTitle(Mode));
+  switch (Mode) {
+    case TPlayMode::TwoPlayers:
+      return std::make_unique<TTwoPlayers>(Form, WordDialog);
+    case TPlayMode::ComputerGuesses:
+      return std::make_unique<TComputerGuesses>(Form, ScoreDialog);
+    case TPlayMode::ComputersWord:
+      break;
+  }
+  return nullptr;
+}

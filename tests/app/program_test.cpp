@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game started as a person would start it from a shell: what it prints,
+// how it exits, and that it opens no window when it was asked only to
+// print, could not understand its command line, or has no display; and
+// which list it reads, as its start-up stopwatch counts the words.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "programrun.h"
+#include "testdir.h"
+
+namespace {
+
+struct TRunCase {
+  const char* Name;
+  std::vector<std::string> Args;
+  std::vector<std::string> Env;  // over a display-less environment
+  int Exit;
+  std::string OutHas;  // "" for nothing on standard output
+  std::string ErrHas;  // "" for nothing on standard error; else one line
+};
+
+class Program : public ::testing::TestWithParam<TRunCase> {};
+
+TEST_P(Program, ExitsWithoutAWindow) {
+  const TRunCase& Case = GetParam();
+  const TTempDir Home;
+  std::vector<std::string> Env{"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM",
+                               "HOME=" + Home.Path(), "XDG_DATA_HOME=" + Home.Path(),
+                               "XDG_RUNTIME_DIR=" + Home.Path(),
+                               // A window that opened after all would say so and quit.
+                               "HANGMAN_EXIT_WHEN_SHOWN=1"};
+  Env.insert(Env.end(), Case.Env.begin(), Case.Env.end());
+  std::vector<std::string> Argv{HANGMAN_GAME};
+  Argv.insert(Argv.end(), Case.Args.begin(), Case.Args.end());
+
+  const TProgramRun Run = RunProgram(Argv, {.Env = Env, .Seconds = 20});
+  EXPECT_EQ(Run.Signal, 0) << Run.Err;
+  EXPECT_EQ(Run.Exit, Case.Exit) << Run.Err;
+  EXPECT_EQ(Run.Out.find("shown with"), std::string::npos) << Run.Out;
+  if (Case.OutHas.empty())
+    EXPECT_EQ(Run.Out, "");
+  else
+    EXPECT_NE(Run.Out.find(Case.OutHas), std::string::npos) << Run.Out;
+  if (Case.ErrHas.empty()) {
+    EXPECT_EQ(Run.Err, "");
+  } else {
+    EXPECT_NE(Run.Err.find(Case.ErrHas), std::string::npos) << Run.Err;
+    EXPECT_EQ(std::count(Run.Err.begin(), Run.Err.end(), '\n'), 1) << Run.Err;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Program,
+    ::testing::Values(
+        TRunCase{"Help", {"--help"}, {}, 0, "--words <FILE>", ""},
+        TRunCase{"Version", {"--version"}, {}, 0, "(Hangman)", ""},
+        TRunCase{"UnknownOption", {"--colour"}, {"QT_QPA_PLATFORM=offscreen"}, 2, "", "'colour'"},
+        TRunCase{"MissingArgument", {"--words"}, {"QT_QPA_PLATFORM=offscreen"}, 2, "", "--help"},
+        TRunCase{"TwoGamesAtOnce",
+                 {"--two-players", "--computer-guesses"},
+                 {"QT_QPA_PLATFORM=offscreen"},
+                 2,
+                 "",
+                 "cannot be used together"},
+        TRunCase{"NoDisplay", {}, {}, 1, "", "no display"},
+        TRunCase{"NoDisplayWithWords", {"--words", "/nonexistent"}, {}, 1, "", "no display"},
+        TRunCase{"DisplayOnTheCommandLine", {"-display", ":987654"}, {}, 1, "", "reached"},
+        TRunCase{"UnreachableDisplay",
+                 {},
+                 {"QT_QPA_PLATFORM=xcb", "DISPLAY=:987654"},
+                 1,
+                 "",
+                 "DISPLAY=:987654"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+// The list a run reads, as the start-up's stopwatch line counts it: a copy
+// of the game with three words beside it, started from a folder of its own.
+struct TListCase {
+  const char* Name;
+  std::vector<std::string> Args;                           // @ is the temporary folder
+  std::vector<std::string> Env;                            // @ is the temporary folder
+  std::vector<std::pair<std::string, std::string>> Files;  // name in the folder, contents
+  int Words;
+};
+
+std::string Expand(std::string Text, const std::string& Folder) {
+  if (const auto At = Text.find('@'); At != std::string::npos) Text.replace(At, 1, Folder);
+  return Text;
+}
+
+class ListRead : public ::testing::TestWithParam<TListCase> {};
+
+TEST_P(ListRead, IsCountedWhenShown) {
+  namespace fs = std::filesystem;
+  const TListCase& Case = GetParam();
+  const TTempDir Root;
+  fs::create_directories(Root / "game");
+  fs::copy_file(HANGMAN_GAME, Root / "game/hangman");
+  WriteBytes(Root / "game/HangmanWords.txt", "cat dog zoo\n");
+  for (const auto& [Name, Bytes] : Case.Files) {
+    fs::create_directories(fs::path(Root / Name).parent_path());
+    WriteBytes(Root / Name, Bytes);
+  }
+  std::vector<std::string> Env{"QT_QPA_PLATFORM=offscreen", "HANGMAN_EXIT_WHEN_SHOWN=1",
+                               "HOME=" + Root.Path(), "XDG_DATA_HOME",
+                               "XDG_RUNTIME_DIR=" + Root.Path()};
+  for (const std::string& Entry : Case.Env) Env.push_back(Expand(Entry, Root.Path()));
+  std::vector<std::string> Argv{Root / "game/hangman"};
+  for (const std::string& Arg : Case.Args) Argv.push_back(Expand(Arg, Root.Path()));
+
+  // A message box would wait for a person: the alarm ends a stuck run.
+  const TProgramRun Run = RunProgram(Argv, {.Folder = Root.Path(), .Env = Env, .Seconds = 20});
+  ASSERT_EQ(Run.Signal, 0) << "a message box waited?\n" << Run.Err;
+  EXPECT_EQ(Run.Exit, 0) << Run.Err;
+  EXPECT_EQ(Run.Out, "shown with " + std::to_string(Case.Words) + " words\n") << Run.Err;
+}
+
+const std::string Own = "hangman/HangmanWords.txt";
+const std::string Class = "apple\nbanana\ncherry\ndamson\nelder\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ListRead,
+    ::testing::Values(
+        TListCase{"GameList", {}, {}, {}, 3},
+        TListCase{"Words", {"--words", "@/class.txt"}, {}, {{"class.txt", Class}}, 5},
+        TListCase{"WordsRelative", {"--words=class.txt"}, {}, {{"class.txt", Class}}, 5},
+        TListCase{"WordsNotUtf8", {"--words", "@/caf\xe9.txt"}, {}, {{"caf\xe9.txt", Class}}, 5},
+        TListCase{"WordsNewLine", {"--words", "@/new\nline"}, {}, {{"new\nline", Class}}, 5},
+        TListCase{"HomeList", {}, {}, {{".local/share/" + Own, "lion tiger\n"}}, 2},
+        TListCase{"DataHomeList",
+                  {},
+                  {"XDG_DATA_HOME=@/data"},
+                  {{"data/" + Own, "lion\n"}, {".local/share/" + Own, "lion tiger\n"}},
+                  1},
+        TListCase{"WordsBeforeDataHome",
+                  {"--words", "@/class.txt"},
+                  {"XDG_DATA_HOME=@/data"},
+                  {{"data/" + Own, "lion\n"}, {"class.txt", Class}},
+                  5},
+        TListCase{"DataHomeIsAFile", {}, {"XDG_DATA_HOME=@/data"}, {{"data", "lion\n"}}, 3},
+        TListCase{"TwoPlayers", {"--two-players"}, {}, {}, 3},
+        TListCase{"ComputerGuesses",
+                  {"--computer-guesses", "--words", "@/class.txt"},
+                  {},
+                  {{"class.txt", Class}},
+                  5}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+// Every command of the menu entry, its actions' included, opens the window.
+TEST(DesktopEntry, EveryCommandOpensTheWindow) {
+  std::vector<std::vector<std::string>> Commands;
+  std::string Line;
+  for (std::istringstream Entry(ReadBytes(HANGMAN_DESKTOP_FILE)); std::getline(Entry, Line);) {
+    if (!Line.starts_with("Exec=")) continue;
+    std::istringstream Words(Line.substr(5));
+    std::vector<std::string> Command;
+    for (std::string Word; Words >> Word;) Command.push_back(Word);
+    Commands.push_back(Command);
+  }
+  ASSERT_EQ(Commands.size(), 4u);  // the game, then its three actions
+  const TTempDir Home;
+  for (std::vector<std::string> Command : Commands) {
+    ASSERT_EQ(Command.at(0), "hangman");
+    // Its file dialog would wait for a person.
+    if (Command.size() > 1 && Command[1] == "--choose-words") continue;
+    Command[0] = HANGMAN_GAME;
+    const TProgramRun Run = RunProgram(
+        Command, {.Env = {"QT_QPA_PLATFORM=offscreen", "HANGMAN_EXIT_WHEN_SHOWN=1",
+                          "HOME=" + Home.Path(), "XDG_DATA_HOME", "XDG_RUNTIME_DIR=" + Home.Path()},
+                  .Seconds = 20});
+    EXPECT_EQ(Run.Exit, 0) << Command.back() << '\n' << Run.Err;
+    EXPECT_EQ(Run.Out.rfind("shown with ", 0), 0u) << Command.back() << '\n' << Run.Out;
+  }
+}
+
+}  // namespace
