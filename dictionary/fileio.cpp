@@ -480,9 +480,13 @@ void WriteFileInPlace(TTarget& Target, std::string_view Bytes, const std::string
   if (Fd.Fd < 0) Fail("Cannot write", FileName, errno);
   TFd Reader(::open(Self.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC));
   if (Reader.Fd < 0) Fail("Cannot write", FileName, errno);
-  // One save of this program's at a time writes the file.
-  while (::flock(Fd.Fd, LOCK_EX) != 0)
-    if (errno != EINTR) Fail("Cannot write", FileName, errno);
+  // One save of this program's at a time writes the file; a lock that some
+  // other program holds for longer than a save takes is not waited out.
+  for (int Waited = 0; ::flock(Fd.Fd, LOCK_EX | LOCK_NB) != 0; ++Waited) {
+    if (errno != EWOULDBLOCK && errno != EINTR) Fail("Cannot write", FileName, errno);
+    if (Waited == 1000) Fail("Cannot write", FileName, EWOULDBLOCK);
+    ::usleep(10000);
+  }
   const std::string Old =
       ReadRest(Reader.Fd, static_cast<std::size_t>(std::max<off_t>(Target.Old.st_size, 0)),
                "Cannot write", FileName);
