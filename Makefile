@@ -8,6 +8,7 @@ BENCHDIR  ?= build-bench
 SANDIR    ?= build-san
 FUZZDIR   ?= build-fuzz
 DEBDIR    ?= build-deb
+HARDDIR   ?= build-hardened
 DIST      ?= dist
 PREFIX    ?= /usr/local
 CMAKE_ARGS ?=
@@ -17,13 +18,13 @@ JOBS      ?= $(shell nproc)
 # Configures folder $(1) with the arguments $(2), then CMAKE_ARGS.
 configure_in = cmake -S . -B $(1) -G Ninja $(2) $(CMAKE_ARGS)
 
-.PHONY: all configure build run test test-san bench fuzz deb install uninstall clean
+.PHONY: all configure build run test test-san hardened bench fuzz deb install uninstall clean
 
 all: build
 
 configure:
 	@bash scripts/deps.sh run test
-	$(call configure_in,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+	$(call configure_in,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHANGMAN_REQUIRE_TESTS=ON)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -31,7 +32,7 @@ build: configure
 # Only the game, its words and the tool: no test program is built.
 run:
 	@bash scripts/deps.sh run
-	$(call configure_in,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+	$(call configure_in,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHANGMAN_REQUIRE_TESTS=OFF)
 	cmake --build $(BUILD) -j $(JOBS) --target hangman hangman-dict hangman_words
 	"$$(cat $(BUILD)/hangman-path.txt)"
 
@@ -40,9 +41,22 @@ test: build
 
 test-san:
 	@bash scripts/deps.sh run test
-	$(call configure_in,$(SANDIR),-DCMAKE_BUILD_TYPE=Debug -DHANGMAN_SANITIZE=ON)
+	$(call configure_in,$(SANDIR),-DCMAKE_BUILD_TYPE=Debug -DHANGMAN_SANITIZE=ON -DHANGMAN_REQUIRE_TESTS=ON)
 	cmake --build $(SANDIR) -j $(JOBS)
 	cd $(SANDIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Everything, tests too, compiled once with the flags the package is built
+# with (debian/rules asks dpkg-buildflags for hardening=+all) and warnings as
+# errors, so that what the package build would warn about fails here. CMake
+# reads no CPPFLAGS (_FORTIFY_SOURCE); debhelper adds them to CXXFLAGS, and
+# so does this. Nothing is run.
+hardened:
+	@bash scripts/deps.sh run test hardened
+	eval "$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)" && \
+	$(call configure_in,$(HARDDIR),-DCMAKE_BUILD_TYPE=Release -DHANGMAN_WERROR=ON \
+	  -DHANGMAN_REQUIRE_TESTS=ON "-DCMAKE_CXX_FLAGS=$$CXXFLAGS $$CPPFLAGS" \
+	  "-DCMAKE_EXE_LINKER_FLAGS=$$LDFLAGS" "-DCMAKE_SHARED_LINKER_FLAGS=$$LDFLAGS")
+	cmake --build $(HARDDIR) -j $(JOBS)
 
 bench:
 	@bash scripts/deps.sh run bench
@@ -82,4 +96,4 @@ uninstall:
 	cmake -DBUILD_DIR=$(RELDIR) -P cmake/Uninstall.cmake
 
 clean:
-	rm -rf $(BUILD) $(RELDIR) $(BENCHDIR) $(SANDIR) $(FUZZDIR) $(DEBDIR) $(DIST)
+	rm -rf $(BUILD) $(RELDIR) $(BENCHDIR) $(SANDIR) $(FUZZDIR) $(DEBDIR) $(HARDDIR) $(DIST)

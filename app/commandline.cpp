@@ -18,7 +18,7 @@ std::string ToBytes(const QString& Text) { return Text.toLatin1().toStdString();
 std::string ProgramName(const std::string& Path) {
   const auto Slash = Path.rfind('/');
   const std::string Name = Slash == std::string::npos ? Path : Path.substr(Slash + 1);
-  return Name.empty() ? std::string("hangman") : Name;
+  return Name.empty() ? std::string("tricky-hangman") : Name;
 }
 
 // Qt's own options, which QApplication takes out of the arguments after this

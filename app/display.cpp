@@ -92,7 +92,7 @@ void HoldMessage(QtMsgType Type, const QMessageLogContext& Context, const QStrin
 }  // namespace
 
 std::unique_ptr<QApplication> MakeApplication(int& argc, char* argv[]) {
-  std::string Name = argc > 0 ? argv[0] : "hangman";
+  std::string Name = argc > 0 ? argv[0] : "tricky-hangman";
   Name = Name.substr(Name.rfind('/') + 1);
   QList<THeldMessage> Held;
   ProgramName = &Name;

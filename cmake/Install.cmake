@@ -62,10 +62,10 @@ if(TARGET hangman)
   # install manifest lists it and uninstalling removes it.
   cmake_path(RELATIVE_PATH HANGMAN_APP_DIR BASE_DIRECTORY ${HANGMAN_LINK_DIR}
              OUTPUT_VARIABLE HangmanLinkTarget)
-  set(HangmanLink ${PROJECT_BINARY_DIR}/install-link/hangman)
+  set(HangmanLink ${PROJECT_BINARY_DIR}/install-link/tricky-hangman)
   file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/install-link)
   file(REMOVE ${HangmanLink})
-  file(CREATE_LINK ${HangmanLinkTarget}/hangman ${HangmanLink} SYMBOLIC)
+  file(CREATE_LINK ${HangmanLinkTarget}/tricky-hangman ${HangmanLink} SYMBOLIC)
   install(FILES ${HangmanLink} DESTINATION ${HANGMAN_LINK_DIR})
 
   install(FILES ${HangmanData}/hangman.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSet>
 
@@ -49,6 +51,11 @@ class TCanberraSound : public TSoundLayer {
   bool Open() {
     if (Context) return true;
     if (Unavailable) return false;
+    if (!SoundOutputPresent()) {
+      qCDebug(SoundLog, "no event sounds: no sound server and no sound card");
+      Unavailable = true;
+      return false;
+    }
     int Result = ca_context_create(&Context);
     if (Result == CA_SUCCESS)
       Result = ca_context_change_props(Context, CA_PROP_APPLICATION_NAME, "Hangman",
@@ -71,6 +78,14 @@ class TCanberraSound : public TSoundLayer {
 };
 
 }  // namespace
+
+bool SoundOutputPresent(const QString& DeviceFolder, const QString& SystemSocket) {
+  if (!qEnvironmentVariableIsEmpty("PULSE_SERVER")) return true;
+  const QString Runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!Runtime.isEmpty() && QFileInfo::exists(Runtime + "/pulse/native")) return true;
+  if (QFileInfo::exists(SystemSocket)) return true;
+  return !QDir(DeviceFolder).isEmpty(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+}
 
 TSoundLayer& DesktopSound() {
   static TCanberraSound Sound;

@@ -3,6 +3,8 @@
 // window system's bell. Tests put a layer of their own in its place.
 #pragma once
 
+#include <QString>
+
 class TSoundLayer {
  public:
   virtual ~TSoundLayer() = default;
@@ -15,3 +17,11 @@ class TSoundLayer {
 
 // The freedesktop sound theme through libcanberra, and the toolkit's bell.
 TSoundLayer& DesktopSound();
+
+// Whether an event sound has anywhere to go: a sound server (PulseAudio's, or
+// PipeWire's in its place, named by $PULSE_SERVER or listening on its socket
+// in $XDG_RUNTIME_DIR or system-wide at SystemSocket), or a sound card (an
+// entry in DeviceFolder). With neither, libcanberra's ALSA back end prints a
+// dozen lines for every sound it tries, and none plays.
+bool SoundOutputPresent(const QString& DeviceFolder = QStringLiteral("/dev/snd"),
+                        const QString& SystemSocket = QStringLiteral("/run/pulse/native"));

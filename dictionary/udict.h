@@ -69,6 +69,9 @@ class TDic {
   // Throw EFileError when a file that exists cannot be read or written.
   void LoadDic(const std::string& FileName);
   void SaveDic(const std::string& FileName);
+  // What SaveDic writes: the packed entries, or with Expanded one word a
+  // line; each line ends in CR LF. Expanded sets the range to every word.
+  std::string SavedBytes(bool Expanded);
   TAnswer QuerySave();
 
   // Bytes held in memory for the entries and their index.

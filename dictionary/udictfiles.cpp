@@ -97,11 +97,9 @@ void TDic::LoadPlain(std::string& Bytes) {
   IndexDirty = false;
 }
 
-void TDic::SaveDic(const std::string& Name) {
-  const bool Exists = FileExists(Name);
-  if (Exists && !Confirm("Overwrite " + Name + "?")) return;
+std::string TDic::SavedBytes(bool Expanded) {
   std::string Out;
-  if (IsExpandedName(Name)) {
+  if (Expanded) {
     if (IndexDirty) BuildIndex();
     // A bound of 255 admits longer words too, so every word is written.
     SetRange('a', 1, 'z', static_cast<std::uint8_t>(std::min(MaxWordLen, 255)));
@@ -121,6 +119,13 @@ void TDic::SaveDic(const std::string& Name) {
       Out += "\r\n";
     }
   }
+  return Out;
+}
+
+void TDic::SaveDic(const std::string& Name) {
+  const bool Exists = FileExists(Name);
+  if (Exists && !Confirm("Overwrite " + Name + "?")) return;
+  const std::string Out = SavedBytes(IsExpandedName(Name));
   // Nobody agreed to replace a file that took the name since the question.
   if (!ReplaceFile(Name, Out, Exists ? TSaveOver::Replace : TSaveOver::KeepExisting)) {
     if (!Confirm("Overwrite " + Name + "?")) return;

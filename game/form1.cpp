@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
@@ -249,7 +250,19 @@ void TForm1::AnnounceGuess(char Letter, TGuessResult Result) {
            QString::fromStdString(SpeakGuess(Letter, Result, Revealed, MistakesLeft, SecretWord)));
 }
 
-void TForm1::StaticText1Click() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(AboutUrl))); }
+// Qt tells why on standard error, which a game started from the menu never
+// shows: the box names the address, selectable, for the player to copy.
+void TForm1::StaticText1Click() {
+  const QString Url = QString::fromLatin1(AboutUrl);
+  if (QDesktopServices::openUrl(QUrl(Url))) return;
+  QMessageBox Box(
+      QMessageBox::Information, BoxTitle(),
+      QString("No web browser could open the page about the game.\nIts address is %1").arg(Url),
+      QMessageBox::Ok, this);
+  Box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  Box.setDefaultButton(QMessageBox::Ok);
+  Box.exec();
+}
 
 bool TForm1::eventFilter(QObject* Watched, QEvent* Event) {
   if (Watched == Edit1) {

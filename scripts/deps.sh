@@ -4,18 +4,25 @@
 # does nothing when all are there. Each purpose adds to what building and
 # playing need:
 #
-#   scripts/deps.sh [run|install|test|bench|fuzz|deb]...   (default: run)
+#   scripts/deps.sh [run|install|test|bench|fuzz|deb|package-test|hardened]...
+#                                       (default: run)
 #   scripts/deps.sh --list PURPOSE...   prints the packages and installs nothing
 #
-# Without apt-get it names the packages to install and stops.
+# It waits for the package manager's lock (a desktop that just started may be
+# updating itself) up to DEPS_LOCK_TIMEOUT seconds, 600 unless set. Without
+# apt-get it names the packages to install and exits with 1; as a user who is
+# not root and has no sudo, it names them and the command to run as root, and
+# exits with 3. Either way nothing was installed.
 set -euo pipefail
 
 # Building and playing: the compiler, CMake, Ninja, Qt, the word list the game
 # is made with, the desktop's event sounds, and the fonts its text falls back
 # to (Liberation Sans, then the system sans-serif); a save copies a file's
-# access control list and extended attributes with libacl and libattr.
+# access control list and extended attributes with libacl and libattr. Qt's
+# CMake files look for libxkbcommon, and say so at every look when it is missing.
 run=(g++ make cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libcanberra-dev
-  libacl1-dev libattr1-dev sound-theme-freedesktop wamerican fonts-liberation2 fonts-dejavu-core)
+  libacl1-dev libattr1-dev sound-theme-freedesktop wamerican fonts-liberation2 fonts-dejavu-core
+  libxkbcommon-dev)
 # `make install` also builds the manual pages.
 install=(scdoc)
 # The tests, the install test, the format check and the README's screenshot;
@@ -26,8 +33,12 @@ test=(libgtest-dev libgmock-dev scdoc desktop-file-utils xvfb xauth imagemagick 
 bench=(libbenchmark-dev wamerican-large wamerican-insane python3)
 # libFuzzer comes with clang's run-time library.
 fuzz=(clang libclang-rt-dev)
-# The package's build dependencies (debian/control) and what its test runs.
-deb=(debhelper dpkg-dev fakeroot scdoc lintian appstream desktop-file-utils man-db)
+# The package's build dependencies (debian/control) beyond those of run.
+deb=(debhelper dpkg-dev fakeroot scdoc)
+# What the package's test runs on the package built.
+package_test=(lintian appstream desktop-file-utils man-db)
+# dpkg-buildflags, for the build with the package's compiler flags.
+hardened=(dpkg-dev)
 
 list_only=0
 if [ "${1:-}" = "--list" ]; then
@@ -45,8 +56,11 @@ for purpose in "$@"; do
     bench) packages+=("${bench[@]}") ;;
     fuzz) packages+=("${fuzz[@]}") ;;
     deb) packages+=("${deb[@]}") ;;
+    package-test) packages+=("${package_test[@]}") ;;
+    hardened) packages+=("${hardened[@]}") ;;
     *)
-      echo "deps.sh: unknown purpose '$purpose' (run, install, test, bench, fuzz or deb)" >&2
+      echo "deps.sh: unknown purpose '$purpose'" \
+        "(run, install, test, bench, fuzz, deb, package-test or hardened)" >&2
       exit 2
       ;;
   esac
@@ -73,9 +87,36 @@ if ! command -v apt-get >/dev/null 2>&1; then
   exit 1
 fi
 
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "deps.sh: these packages are missing, and installing them needs root: ${missing[*]}" >&2
+    echo "deps.sh: run this as root (su -), then run make again:" >&2
+    echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 3
+  fi
+  sudo=(sudo)
+fi
+
+timeout=${DEPS_LOCK_TIMEOUT:-600}
 echo "Installing missing packages: ${missing[*]}"
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+echo "(if the package manager is busy, this waits for it, up to $timeout seconds)"
+# apt-get install waits for dpkg's lock itself; apt-get update does not wait
+# for the lock of the package lists, so it is tried again each second.
+lock=(-o "DPkg::Lock::Timeout=$timeout")
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+waited=0
+while ! out=$("${sudo[@]}" apt-get "${lock[@]}" update -qq 2>&1); do
+  if ! grep -q 'Could not get lock' <<<"$out" || [ "$waited" -ge "$timeout" ]; then
+    printf '%s\n' "$out" >&2
+    echo "deps.sh: apt-get update failed; nothing was installed" >&2
+    exit 1
+  fi
+  if [ "$waited" -eq 0 ]; then
+    echo "deps.sh: another program is using the package manager; waiting" >&2
+  fi
+  sleep 1
+  waited=$((waited + 1))
+done
+[ -z "$out" ] || printf '%s\n' "$out"
+"${sudo[@]}" apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"

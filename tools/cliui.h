@@ -6,8 +6,15 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "udict.h"
+
+// One line of standard error: "hangman-dict: " and Text, whose first word
+// is put in lower case when it is a capitalised word (the dictionary's
+// "Dictionary file ...", "Cannot read ..."), so that every message of the
+// tool reads alike.
+std::string ToolMessage(std::string_view Text);
 
 class TCliUI : public TDicUI {
  public:

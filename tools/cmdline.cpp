@@ -122,6 +122,9 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
   TCommandLine Line;
   const auto EndOfOptions = std::find(Args.begin(), Args.end(), "--");
   if (std::find(Args.begin(), EndOfOptions, "--version") != EndOfOptions) {
+    // A version printed for a command line that asked for more would pass
+    // in silence what the rest of it asked for.
+    if (Args.size() != 1) throw EUsageError("--version takes no other arguments");
     Line.Version = true;
     return Line;
   }

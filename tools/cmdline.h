@@ -19,7 +19,7 @@ struct TCommandLine {
   // HelpTopic alone, when it names a command) and do nothing else.
   bool Help = false;
   std::string HelpTopic;
-  bool Version = false;  // --version before "--": print the version only
+  bool Version = false;  // --version alone: print the version only
   std::string Command;
   std::vector<std::string> Operands;  // files first, then words
   bool Force = false;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,11 +28,25 @@ struct TSession {
     return !UI.MessageShown;
   }
 
-  // False, with a message, when Name exists and --force was not given.
-  bool Save(const std::string& Name) {
+  // False, with a message, when Name exists and --force was not given, or
+  // when it is a folder. "-" is standard output, always packed.
+  bool Save(const std::string& Name, std::ostream& Out) {
+    if (Name == "-") {
+      Out << Dic.SavedBytes(false);
+      return true;
+    }
     Dic.SaveDic(Name);
     if (!UI.OverwriteRefused) return true;
-    Err << "hangman-dict: " << Name << " exists; use --force to overwrite it\n";
+    Err << ToolMessage(Name + " exists; use --force to overwrite it");
+    return false;
+  }
+
+  // False, with a message, when Name is a folder, which --force never
+  // replaces: checked before any work is done.
+  bool Writable(const std::string& Name) {
+    std::error_code Error;
+    if (Name == "-" || !std::filesystem::is_directory(Name, Error)) return true;
+    Err << ToolMessage("cannot write " + Name + ": Is a directory");
     return false;
   }
 
@@ -40,9 +55,11 @@ struct TSession {
   TDic Dic;
 };
 
-int Convert(const TCommandLine& Line, std::ostream& Err) {
+int Convert(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   TSession Session(Err, Line.Force);
-  if (!Session.Load(Line.Operands[0]) || !Session.Save(Line.Operands[1])) return ExitError;
+  if (!Session.Writable(Line.Operands[1]) || !Session.Load(Line.Operands[0]) ||
+      !Session.Save(Line.Operands[1], Out))
+    return ExitError;
   return ExitSuccess;
 }
 
@@ -81,23 +98,23 @@ int List(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   return ExitSuccess;
 }
 
-int Flag(const TCommandLine& Line, std::ostream& Err) {
+int Flag(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   const std::string& In = Line.Operands[0];
   const std::string& OutName = Line.Operands[1];
   if (IsExpandedName(OutName)) {
     // An expanded list holds no flags: the change would be lost.
-    Err << "hangman-dict: flag writes a packed dictionary, not an .ext list: " << OutName << '\n';
+    Err << ToolMessage("flag writes a packed dictionary, not an .ext list: " + OutName);
     return ExitError;
   }
   TSession Session(Err, Line.Force);
-  if (!Session.Load(In)) return ExitError;
+  if (!Session.Writable(OutName) || !Session.Load(In)) return ExitError;
   TDic& Dic = Session.Dic;
 
   std::vector<std::string> Targets;
   for (std::size_t i = 2; i < Line.Operands.size(); ++i) {
     bool Flag40, Flag20, Flag10;
     if (!Dic.Lookup(Line.Operands[i], Flag40, Flag20, Flag10)) {
-      Err << "hangman-dict: " << Line.Operands[i] << " is not a word of " << In << '\n';
+      Err << ToolMessage(Line.Operands[i] + " is not a word of " + In);
       return ExitError;
     }
     Targets.push_back(ToLowerAscii(Line.Operands[i]));
@@ -126,7 +143,7 @@ int Flag(const TCommandLine& Line, std::ostream& Err) {
   Dic.Words = std::move(Rebuilt);
   Dic.BuildIndex();
   Dic.Modified = true;
-  return Session.Save(OutName) ? ExitSuccess : ExitError;
+  return Session.Save(OutName, Out) ? ExitSuccess : ExitError;
 }
 
 int Stats(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
@@ -179,10 +196,10 @@ int Guess(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
 }  // namespace
 
 int RunCommand(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
-  if (Line.Command == "convert") return Convert(Line, Err);
+  if (Line.Command == "convert") return Convert(Line, Out, Err);
   if (Line.Command == "lookup") return Lookup(Line, Out, Err);
   if (Line.Command == "list") return List(Line, Out, Err);
-  if (Line.Command == "flag") return Flag(Line, Err);
+  if (Line.Command == "flag") return Flag(Line, Out, Err);
   if (Line.Command == "guess") return Guess(Line, Out, Err);
   if (Line.Command == "words") return MakeWords(Line, Out, Err);
   return Stats(Line, Out, Err);

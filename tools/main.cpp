@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cliui.h"
 #include "cmdline.h"
 #include "commands.h"
 #include "outbuf.h"
@@ -31,9 +32,9 @@ int Run(const std::vector<std::string>& Args, std::ostream& Out) {
     }
     return RunCommand(Line, Out, std::cerr);
   } catch (const EUsageError& Error) {
-    std::cerr << "hangman-dict: " << Error.what() << " (see hangman-dict --help)\n";
+    std::cerr << ToolMessage(std::string(Error.what()) + " (see hangman-dict --help)");
   } catch (const std::exception& Error) {  // EFileError names the file and the reason
-    std::cerr << "hangman-dict: " << Error.what() << '\n';
+    std::cerr << ToolMessage(Error.what());
   }
   return ExitError;
 }
@@ -53,6 +54,6 @@ int main(int argc, char** argv) {
   // A reader that quit early (SIGPIPE ignored, or we would not be here) is no
   // news to anyone; any other failure is. Neither counts as success.
   if (OutBuf.Error() != EPIPE)
-    std::cerr << "hangman-dict: write error: " << std::strerror(OutBuf.Error()) << '\n';
+    std::cerr << ToolMessage(std::string("write error: ") + std::strerror(OutBuf.Error()));
   return ExitError;
 }

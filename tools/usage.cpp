@@ -42,7 +42,8 @@ constexpr std::string_view Footer =
     "\n"
     "Options may come anywhere after COMMAND; \"--\" ends them, so that a file\n"
     "or a word beginning with \"-\" can follow. An existing OUT is replaced\n"
-    "only with --force. hangman-dict --version prints the version.\n"
+    "only with --force, a directory never; an OUT of \"-\" is standard output.\n"
+    "hangman-dict --version prints the version.\n"
     "Exit status: 0 success, 1 a word not found (guess: no word fits),\n"
     "2 a usage, file or write error.\n";
 

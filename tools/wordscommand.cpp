@@ -2,9 +2,11 @@
 #include "wordscommand.h"
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "cliui.h"
 #include "commands.h"
 #include "fileio.h"
 #include "wordrules.h"
@@ -40,9 +42,18 @@ std::string BaseName(const std::string& Path) {
 
 }  // namespace
 
-int MakeWords(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
+int MakeWords(const TCommandLine& Line, std::ostream& StdOut, std::ostream& Err) {
   const std::vector<std::string> Sources(Line.Operands.begin(), Line.Operands.end() - 1);
   const std::string& OutName = Line.Operands.back();
+  // To standard output go the words alone, without the log.
+  const bool ToStdOut = OutName == "-";
+  std::ostream NoLog(nullptr);
+  std::ostream& Out = ToStdOut ? NoLog : StdOut;
+  std::error_code Error;
+  if (!ToStdOut && std::filesystem::is_directory(OutName, Error)) {
+    Err << ToolMessage("cannot write " + OutName + ": Is a directory");
+    return ExitError;
+  }
 
   std::vector<std::string> Entries;
   std::string Named;
@@ -57,15 +68,19 @@ int MakeWords(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   LogDrops(Out, NotAWordRule, Result.NotWords, Line.Verbose);
   for (const TRuleDrops& Drops : Result.Drops) LogDrops(Out, Drops.Rule, Drops.Words, Line.Verbose);
   if (Result.Kept.empty()) {
-    Err << "hangman-dict: " << Named << " holds no word of " << ShortestGameWord << " to "
-        << LongestGameWord << " letters a-z that the rules keep\n";
+    Err << ToolMessage(Named + " holds no word of " + std::to_string(ShortestGameWord) + " to " +
+                       std::to_string(LongestGameWord) + " letters a-z that the rules keep");
     return ExitError;
   }
 
   std::string Text;
   for (const std::string& Word : Result.Kept) Text += Word + '\n';
+  if (ToStdOut) {
+    StdOut << Text;
+    return ExitSuccess;
+  }
   if (!ReplaceFile(OutName, Text, Line.Force ? TSaveOver::Replace : TSaveOver::KeepExisting)) {
-    Err << "hangman-dict: " << OutName << " exists; use --force to overwrite it\n";
+    Err << ToolMessage(OutName + " exists; use --force to overwrite it");
     return ExitError;
   }
   Out << BaseName(OutName) << ": " << DescribeLengths(Result.Kept) << '\n';

@@ -166,7 +166,8 @@ TEST(DesktopEntry, EveryCommandOpensTheWindow) {
   ASSERT_EQ(Commands.size(), 4u);  // the game, then its three actions
   const TTempDir Home;
   for (std::vector<std::string> Command : Commands) {
-    ASSERT_EQ(Command.at(0), "hangman");
+    // The command the game is built and installed as.
+    ASSERT_EQ(Command.at(0), std::filesystem::path(HANGMAN_GAME).filename().string());
     // Its file dialog would wait for a person.
     if (Command.size() > 1 && Command[1] == "--choose-words") continue;
     Command[0] = HANGMAN_GAME;

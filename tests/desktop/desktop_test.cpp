@@ -3,6 +3,8 @@
 // fall-backs, the icon, a minimum size that keeps every control whole, and
 // the keyboard (Return on the button, a trackbar that leaves the focus in the
 // letter box at a click, rings around the focused control).
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,12 +12,14 @@
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "appicon.h"
 #include "beep.h"
 #include "form1.h"
 #include "gametest.h"
+#include "sound.h"
 
 namespace {
 
@@ -65,6 +69,8 @@ class TestDesktop : public QObject {
   void beepSounds_data();
   void beepSounds();
   void typedDigitSoundsTheWarning();
+  void soundOutputPresent_data();
+  void soundOutputPresent();
   void icon();
   void controlsWhole_data();
   void controlsWhole();
@@ -102,6 +108,51 @@ void TestDesktop::beepSounds() {
   UseSoundLayer(Previous);
   QCOMPARE(Sound.Asked, asked);
   QCOMPARE(BeepCount(), Beeps + 1);
+}
+
+void TestDesktop::soundOutputPresent_data() {
+  QTest::addColumn<bool>("pulseServer");   // $PULSE_SERVER set
+  QTest::addColumn<bool>("userSocket");    // $XDG_RUNTIME_DIR/pulse/native
+  QTest::addColumn<bool>("systemSocket");  // the system-wide socket
+  QTest::addColumn<QString>("devices");    // null: no device folder; else its one entry
+  QTest::addColumn<bool>("present");
+  QTest::newRow("nothing at all") << false << false << false << QString() << false;
+  QTest::newRow("an empty device folder") << false << false << false << QString("") << false;
+  QTest::newRow("a sound card") << false << false << false << QString("controlC0") << true;
+  QTest::newRow("the user's sound server") << false << true << false << QString() << true;
+  QTest::newRow("a system-wide sound server") << false << false << true << QString() << true;
+  QTest::newRow("a named sound server") << true << false << false << QString() << true;
+}
+
+// Where no sound can play, the beep does not ask libcanberra, whose ALSA
+// back end would print its complaints at every try.
+void TestDesktop::soundOutputPresent() {
+  QFETCH(bool, pulseServer);
+  QFETCH(bool, userSocket);
+  QFETCH(bool, systemSocket);
+  QFETCH(QString, devices);
+  QFETCH(bool, present);
+  QTemporaryDir Dir;
+  QVERIFY(Dir.isValid());
+  const QString Runtime = Dir.filePath("runtime"), Devices = Dir.filePath("snd");
+  QVERIFY(QDir().mkpath(Runtime + "/pulse"));
+  if (userSocket) QVERIFY(QFile(Runtime + "/pulse/native").open(QIODevice::WriteOnly));
+  if (systemSocket) QVERIFY(QFile(Dir.filePath("native")).open(QIODevice::WriteOnly));
+  if (!devices.isNull()) QVERIFY(QDir().mkpath(Devices));
+  if (!devices.isEmpty()) QVERIFY(QFile(Devices + "/" + devices).open(QIODevice::WriteOnly));
+  const QByteArray OldRuntime = qgetenv("XDG_RUNTIME_DIR"), OldServer = qgetenv("PULSE_SERVER");
+  qputenv("XDG_RUNTIME_DIR", Runtime.toLocal8Bit());
+  if (pulseServer)
+    qputenv("PULSE_SERVER", "unix:/nowhere");
+  else
+    qunsetenv("PULSE_SERVER");
+  const bool Present = SoundOutputPresent(Devices, Dir.filePath("native"));
+  qputenv("XDG_RUNTIME_DIR", OldRuntime);
+  if (OldServer.isNull())
+    qunsetenv("PULSE_SERVER");
+  else
+    qputenv("PULSE_SERVER", OldServer);
+  QCOMPARE(Present, present);
 }
 
 void TestDesktop::typedDigitSoundsTheWarning() {

@@ -15,6 +15,12 @@
 
 namespace {
 
+// Text, then Count copies of Letter. Built by appending: for "literal" +
+// std::string(...), GCC 12 at -O3 warns, wrongly, of an overlapping copy.
+std::string Repeated(std::string Text, std::size_t Count, char Letter) {
+  return Text.append(Count, Letter);
+}
+
 struct TRead {
   std::size_t BadLine = 0;
   std::string Entries;
@@ -170,7 +176,7 @@ TEST(PackedReadSizes, EverySizeAgreesWithTheLineByLineReader) {
     const std::string Bad = Good + "\x80" + "a\r\n";
     ASSERT_EQ(ReadFast(Bad), ReadLineByLine(Bad)) << Count << " words, then a";
     const std::string Long =
-        Good + "\x80" + std::string(40, 'z') + "\r\n\x8F" + std::string(25, 'z') + "\r\n";
+        Good + Repeated("\x80", 40, 'z') + "\r\n\x8F" + std::string(25, 'z') + "\r\n";
     ASSERT_EQ(ReadFast(Long), ReadLineByLine(Long)) << Count << " words, then z";
   }
 }
@@ -232,15 +238,15 @@ INSTANTIATE_TEST_SUITE_P(
                                "ogram\r\n"},
                     // Shared counts below what the words share, so that their
                     // first 16 letters tie and the rest decides.
-                    TBytesCase{"TieThenAfter", "\x80" + std::string(19, 'a') + "b\r\n\x85" +
+                    TBytesCase{"TieThenAfter", Repeated("\x80", 19, 'a') + "b\r\n\x85" +
                                                    std::string(14, 'a') + "c\r\n"},
-                    TBytesCase{"TieThenBefore", "\x80" + std::string(19, 'a') + "b\r\n\x85" +
+                    TBytesCase{"TieThenBefore", Repeated("\x80", 19, 'a') + "b\r\n\x85" +
                                                     std::string(15, 'a') + "\r\n"},
-                    TBytesCase{"TieAndEqual", "\x80" + std::string(20, 'a') + "\r\n\x83" +
+                    TBytesCase{"TieAndEqual", Repeated("\x80", 20, 'a') + "\r\n\x83" +
                                                   std::string(17, 'a') + "\r\n"},
-                    TBytesCase{"TieAndPrefix", "\x80" + std::string(20, 'a') + "\r\n\x83" +
+                    TBytesCase{"TieAndPrefix", Repeated("\x80", 20, 'a') + "\r\n\x83" +
                                                    std::string(15, 'a') + "\r\n"},
-                    TBytesCase{"TieAndLonger", "\x80" + std::string(20, 'a') + "\r\n\x83" +
+                    TBytesCase{"TieAndLonger", Repeated("\x80", 20, 'a') + "\r\n\x83" +
                                                    std::string(18, 'a') + "\r\n"},
                     TBytesCase{"JunkAfterLastLineEnd",
                                "\x80"
@@ -251,8 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TBytesCase{"EndOfTextInsideLine",
                                "\x80"
                                "ca\x1At\r\n"},
-                    TBytesCase{"MillionLetters",
-                               "\x80" + std::string(1000000, 'm') + "\r\n\x80zz"}),
+                    TBytesCase{"MillionLetters", Repeated("\x80", 1000000, 'm') + "\r\n\x80zz"}),
     [](const testing::TestParamInfo<TBytesCase>& Info) { return Info.param.Name; });
 
 }  // namespace

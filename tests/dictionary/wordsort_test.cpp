@@ -153,7 +153,8 @@ std::string ManyPieces(std::mt19937& Random) {
 std::string HugeWord(std::mt19937& Random) {
   std::string Text = ShortWords(Random, 100, 5, 'z') + " ";
   Text += std::string(std::size_t{9} << 20, 'q');
-  Text += "\n" + ShortWords(Random, 100, 5, 'z');
+  Text += '\n';
+  Text += ShortWords(Random, 100, 5, 'z');
   return Text;
 }
 

@@ -182,6 +182,8 @@ class TestAccessibility : public QObject {
   void noticeUnseen();
   void creditLineOpensThePage_data();
   void creditLineOpensThePage();
+  void creditLineWithoutBrowser_data();
+  void creditLineWithoutBrowser();
   void pictureToldOncePerChange_data();
   void pictureToldOncePerChange();
   void twoPlayersHeard();
@@ -435,6 +437,26 @@ void TestAccessibility::creditLineOpensThePage() {
   }
   QDesktopServices::unsetUrlHandler("https");
   QCOMPARE(Browser.Opened, QList<QUrl>{QUrl(QString::fromLatin1(AboutUrl))});
+  QCOMPARE(Window.Boxes.Texts, QStringList{});
+}
+
+void TestAccessibility::creditLineWithoutBrowser_data() { creditLineOpensThePage_data(); }
+
+// The offscreen platform opens no address, as a desktop without a browser.
+void TestAccessibility::creditLineWithoutBrowser() {
+  QFETCH(bool, pressAction);
+  TGameWindow Window;
+  if (pressAction)
+    QAccessible::queryAccessibleInterface(Window->StaticText1)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+  else
+    QTest::mouseClick(Window->StaticText1, Qt::LeftButton);
+  QCOMPARE(Window.Boxes.Seen,
+           QStringList{"No web browser could open the page about the game.\nIts address is " +
+                       QString::fromLatin1(AboutUrl) + " [Ok*]"});
+  QCOMPARE(Window.Boxes.Icons, QList<QMessageBox::Icon>{QMessageBox::Information});
+  QCOMPARE(Window.Boxes.Parents, QList<QWidget*>{&*Window});
 }
 
 void TestAccessibility::pictureToldOncePerChange_data() {

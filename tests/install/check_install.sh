@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix, as `make install PREFIX=...`
 # does, and checks the layout: the stripped executable and its words in
-# lib/hangman, bin/hangman a relative link to it, hangman-dict, a valid menu
+# lib/hangman, bin/tricky-hangman a relative link to it, hangman-dict, a valid menu
 # entry, the icons, the AppStream entry, the completion and (when scdoc
 # built them) the manual pages. Then uninstalls and finds the prefix as it
 # was. Then once more staged under DESTDIR, as a package build does.
@@ -24,8 +24,8 @@ fail() {
 
 check_layout() {  # <root of the installed tree> <prefix as installed>
   local root=$1 prefix=$2
-  local app=$root$prefix/lib/hangman/hangman
-  local link=$root$prefix/bin/hangman
+  local app=$root$prefix/lib/hangman/tricky-hangman
+  local link=$root$prefix/bin/tricky-hangman
   local tool=$root$prefix/bin/hangman-dict
   local words=$root$prefix/lib/hangman/HangmanWords.txt
   local share=$root$prefix/share
@@ -38,6 +38,10 @@ check_layout() {  # <root of the installed tree> <prefix as installed>
   case $(readlink "$link") in /*) fail "$link points to an absolute path" ;; esac
   [ "$(readlink -f "$link")" = "$(readlink -f "$app")" ] || fail "$link does not lead to $app"
   [ -f "$tool" ] && [ -x "$tool" ] || fail "no hangman-dict at $tool"
+  # bsdgames installs these two; a second package may not.
+  for taken in bin/hangman share/man/man6/hangman.6; do
+    [ ! -e "$root$prefix/$taken" ] && [ ! -L "$root$prefix/$taken" ] || fail "installs $taken, which is bsdgames' own"
+  done
   for binary in "$app" "$tool"; do
     if readelf -S "$binary" | grep -q '\.debug_info'; then fail "$binary is not stripped"; fi
   done
@@ -51,7 +55,11 @@ check_layout() {  # <root of the installed tree> <prefix as installed>
   fi
 
   desktop-file-validate "$desktop" || fail "$desktop is not valid"
-  grep -qx 'Exec=hangman' "$desktop" || fail "the menu entry does not run hangman"
+  grep -qx 'Exec=tricky-hangman' "$desktop" || fail "the menu entry does not run tricky-hangman"
+  # Its actions too: a bare "hangman" would start bsdgames' game.
+  if grep '^Exec=' "$desktop" | grep -qv '^Exec=tricky-hangman\( \|$\)'; then
+    fail "an Exec line of the menu entry runs another command: $(grep '^Exec=' "$desktop" | grep -v '^Exec=tricky-hangman')"
+  fi
   grep -qx 'Icon=hangman' "$desktop" || fail "the menu entry does not name the icon"
   grep -q '<svg' "$icon" || fail "no SVG icon at $icon"
   # A PNG signature, then the IHDR chunk's width and height: 48 and 48.
@@ -61,7 +69,7 @@ check_layout() {  # <root of the installed tree> <prefix as installed>
   grep -q 'complete .*hangman-dict' "$share/bash-completion/completions/hangman-dict" ||
     fail "no completion for hangman-dict"
   if [ "$man" = man ]; then
-    [ -s "$share/man/man6/hangman.6" ] || fail "no hangman(6)"
+    [ -s "$share/man/man6/tricky-hangman.6" ] || fail "no tricky-hangman(6)"
     [ -s "$share/man/man1/hangman-dict.1" ] || fail "no hangman-dict(1)"
   fi
 }

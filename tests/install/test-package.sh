@@ -19,6 +19,7 @@ fail() {
 }
 
 make deb
+bash scripts/deps.sh package-test
 version=$(dpkg-parsechangelog -l debian/changelog -S Version)
 deb=dist/hangman_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).deb
 [ -f "$deb" ] || fail "make deb left no $deb"
@@ -31,12 +32,16 @@ tree=$work/tree
 dpkg-deb -x "$deb" "$tree"
 
 echo "== the layout"
-game=$tree/usr/lib/games/hangman/hangman
+game=$tree/usr/lib/games/hangman/tricky-hangman
 [ -x "$game" ] || fail "no game in /usr/lib/games/hangman"
 [ -s "$tree/usr/lib/games/hangman/HangmanWords.txt" ] || fail "no words beside the game"
-[ -L "$tree/usr/games/hangman" ] || fail "/usr/games/hangman is not a link"
-[ "$(readlink "$tree/usr/games/hangman")" = ../lib/games/hangman/hangman ] ||
-  fail "/usr/games/hangman is not the relative link to the game"
+[ -L "$tree/usr/games/tricky-hangman" ] || fail "/usr/games/tricky-hangman is not a link"
+[ "$(readlink "$tree/usr/games/tricky-hangman")" = ../lib/games/hangman/tricky-hangman ] ||
+  fail "/usr/games/tricky-hangman is not the relative link to the game"
+# bsdgames ships these two, and dpkg refuses a second package's copy.
+for taken in usr/games/hangman usr/share/man/man6/hangman.6.gz; do
+  if [ -e "$tree/$taken" ] || [ -L "$tree/$taken" ]; then fail "the package ships /$taken, bsdgames' own"; fi
+done
 [ -x "$tree/usr/bin/hangman-dict" ] || fail "no /usr/bin/hangman-dict"
 for f in usr/share/icons/hicolor/scalable/apps/hangman.svg \
   usr/share/icons/hicolor/48x48/apps/hangman.png \
@@ -45,12 +50,19 @@ for f in usr/share/icons/hicolor/scalable/apps/hangman.svg \
 done
 bash -n "$tree/usr/share/bash-completion/completions/hangman-dict" || fail "the completion is not valid bash"
 
+echo "== what the package asks for"
+# A sound server is the user's choice: libcanberra-pulse needs PulseAudio or
+# PipeWire's server, so it is only suggested.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+case $recommends in *pulse* | *pipewire*) fail "Recommends pulls a sound server: $recommends" ;; esac
+dpkg-deb -f "$deb" Suggests | grep -q libcanberra-pulse || fail "libcanberra-pulse is not suggested"
+
 echo "== the game, started from the extracted link"
 mkdir -m 700 "$work/runtime"
 # A home of its own, so that no list of the player's takes the package's place.
 shown=$(cd "$work" && HOME=$work XDG_DATA_HOME= XDG_RUNTIME_DIR=$work/runtime \
   QT_QPA_PLATFORM=offscreen HANGMAN_EXIT_WHEN_SHOWN=1 \
-  timeout 120 "$tree/usr/games/hangman") || fail "the game did not start and quit"
+  timeout 120 "$tree/usr/games/tricky-hangman") || fail "the game did not start and quit"
 echo "$shown"
 [[ $shown =~ ^shown\ with\ [1-9][0-9]*\ words$ ]] || fail "the game showed no words: $shown"
 
@@ -68,7 +80,7 @@ printf 'Paris caf\xc3\xa9 cat xii lbs\ndog\n' >"$work/source.txt"
 printf 'cat\ndog\n' | cmp - "$work/game.txt" || fail "hangman-dict words kept other words"
 
 echo "== the manual pages"
-for page in usr/share/man/man6/hangman.6.gz usr/share/man/man1/hangman-dict.1.gz; do
+for page in usr/share/man/man6/tricky-hangman.6.gz usr/share/man/man1/hangman-dict.1.gz; do
   [ -s "$tree/$page" ] || fail "no /$page"
   LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$tree/$page" >"$work/page.txt" \
     2>"$work/page.err" || fail "man could not render $page"
@@ -81,8 +93,19 @@ desktop-file-validate "$tree/usr/share/applications/hangman.desktop" ||
   fail "the menu entry is not valid"
 metainfo=$tree/usr/share/metainfo/hangman.metainfo.xml
 appstreamcli validate --no-net "$metainfo" >"$work/appstream.txt" 2>&1 || true
-cat "$work/appstream.txt"
-if grep -q '^E:' "$work/appstream.txt"; then fail "the AppStream entry has errors"; fi
+# One warning is accepted: the id "hangman" is not in reverse-DNS form. The id
+# is the desktop file's name, which the game gives the desktop at start-up,
+# and a reverse-DNS name would need a domain of the project's own; it has
+# none. Any other error or warning fails.
+accepted='^W: hangman:[0-9]+: cid-desktopapp-is-not-rdns hangman$'
+others=$(grep -E '^[EW]:' "$work/appstream.txt" | grep -vE "$accepted" || true)
+[ -z "$others" ] || fail "appstreamcli validate reports: $others"
+if grep -qE "$accepted" "$work/appstream.txt"; then
+  echo "AppStream entry valid but for the accepted warning cid-desktopapp-is-not-rdns" \
+    "(the id is the desktop file's name, and the project has no domain of its own)"
+else
+  echo "AppStream entry valid"
+fi
 grep -q '<release version="'"$version"'"' "$metainfo" || fail "the AppStream entry lacks release $version"
 
 echo "the package passes"

@@ -20,13 +20,13 @@ TEST_P(GameFolder, WordsBesideTheExecutableAreRead) {
   const TTempDir Root;
   const fs::path Folder = Root / GetParam();
   fs::create_directory(Folder);
-  fs::copy_file(HANGMAN_GAME, Folder / "hangman");
+  fs::copy_file(HANGMAN_GAME, Folder / "tricky-hangman");
   WriteBytes((Folder / "HangmanWords.txt").string(), "cat dog zoo\n");
 
   // Started from elsewhere, so that no relative path finds the words; a
   // message box would wait for a person, so the alarm ends a stuck run.
   const TProgramRun Run =
-      RunProgram({(Folder / "hangman").string()},
+      RunProgram({(Folder / "tricky-hangman").string()},
                  {.Folder = Root.Path(),
                   // A home of its own: no player's list takes the place of the words.
                   .Env = {"QT_QPA_PLATFORM=offscreen", "HANGMAN_EXIT_WHEN_SHOWN=1",

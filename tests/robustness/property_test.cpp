@@ -231,8 +231,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TBigText{"EndOfTextOnEdge", "tail\x1aword", -4, false},
                       TBigText{"EndOfTextAfterEdge", "tail\x1aword", -3, false},
                       // One run of letters from just after 1 MiB to past the last edge.
-                      TBigText{"WordOverSevenMegabytes", " " + std::string((7 << 20) + 1000, 'w'),
-                               -long{7 << 20}, false}),
+                      TBigText{"WordOverSevenMegabytes",
+                               std::string(1, ' ').append((7 << 20) + 1000, 'w'), -long{7 << 20},
+                               false}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 }  // namespace

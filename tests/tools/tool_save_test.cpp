@@ -99,7 +99,7 @@ TEST_P(FileSizeLimit, FailsWithAMessageAndLeavesNoTemporaryFile) {
                                  Dir / "out", Dir / "err", 64 * 1024);
   EXPECT_EQ(Wait(Child), 2) << "128 + 25 is death by SIGXFSZ";
   EXPECT_EQ(ReadBytes(Child.ErrPath.string()),
-            "hangman-dict: Cannot write " + Target.string() + ": " + std::strerror(EFBIG) + "\n");
+            "hangman-dict: cannot write " + Target.string() + ": " + std::strerror(EFBIG) + "\n");
   auto After = Dir.Names();
   After.erase(std::remove_if(After.begin(), After.end(),
                              [](const std::string& N) { return N == "out" || N == "err"; }),

@@ -67,7 +67,19 @@ INSTANTIATE_TEST_SUITE_P(
     VersionAndHelp, UnixLineTest,
     ::testing::Values(
         TLineCase{"Version", {"--version"}, 0, Version, "Usage", ""},
-        TLineCase{"VersionAfterCommand", {"list", "words.txt", "--version"}, 0, Version, "", ""},
+        // --version stands alone: what else the line asks for would pass unseen.
+        TLineCase{"VersionAfterCommand",
+                  {"list", "words.txt", "--version"},
+                  2,
+                  "",
+                  "",
+                  "hangman-dict: --version takes no other arguments"},
+        TLineCase{"VersionThenMore",
+                  {"--version", "list"},
+                  2,
+                  "",
+                  "",
+                  "hangman-dict: --version takes no other arguments"},
         TLineCase{"HelpCommand", {"help"}, 0, "Usage: hangman-dict COMMAND", "", ""},
         TLineCase{"HelpOfOneCommand",
                   {"help", "flag"},
@@ -80,6 +92,12 @@ INSTANTIATE_TEST_SUITE_P(
         TLineCase{"HelpOfHelp", {"help", "help"}, 0, "Usage: hangman-dict help [COMMAND]", "", ""},
         TLineCase{"HelpOfUnknown", {"help", "merge"}, 2, "", "", "help: unknown command 'merge'"},
         TLineCase{"HelpOfTwo", {"help", "list", "flag"}, 2, "", "", "wrong number of arguments"},
+        TLineCase{"HelpOfOneThenMore",
+                  {"help", "list", "words.txt"},
+                  2,
+                  "",
+                  "",
+                  "hangman-dict: help: wrong number of arguments"},
         TLineCase{"HelpTakesNoOption", {"help", "--force"}, 2, "", "", "unknown option"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 

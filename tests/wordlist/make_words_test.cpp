@@ -436,6 +436,24 @@ TEST_F(TempDirTest, KeepsAnExistingListWithoutForce) {
   EXPECT_EQ(ReadFile(Out), "cat\n");
 }
 
+// "-" is standard output: the words alone, no log. A folder is refused,
+// whatever --force says.
+TEST_F(TempDirTest, DashIsStandardOutputAndAFolderIsRefused) {
+  WriteFile(Dir / "source.txt", "dog cat\n");
+  const std::string Source = (Dir / "source.txt").string();
+  TProgramRun Run = RunProgram({HANGMAN_DICT_TOOL, "words", Source, "-"});
+  EXPECT_EQ(Run.Exit, 0) << Run.Err;
+  EXPECT_EQ(Run.Out, "cat\ndog\n");
+  EXPECT_EQ(Run.Err, "");
+  fs::create_directory(Dir / "folder");
+  Run = RunProgram({HANGMAN_DICT_TOOL, "words", "--force", Source, (Dir / "folder").string()});
+  EXPECT_EQ(Run.Exit, 2);
+  EXPECT_EQ(Run.Out, "");
+  EXPECT_EQ(Run.Err,
+            "hangman-dict: cannot write " + (Dir / "folder").string() + ": Is a directory\n");
+  EXPECT_TRUE(fs::is_empty(Dir / "folder"));
+}
+
 // The build made its list with the same command: the two are the same.
 TEST_F(TempDirTest, BuildListIsTheToolsList) {
   if (!fs::exists(HANGMAN_SYSTEM_WORDS) || !fs::exists(HANGMAN_BUILD_WORDS))
