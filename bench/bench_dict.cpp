@@ -4,7 +4,7 @@
 // std::set<std::string> built from the same runs of letters), loading its
 // packed copy (against reading the file's bytes), iterating (against copying
 // the words out of a std::vector<std::string>) and looking words up (against
-// std::set::find).
+// std::set::find of the same words).
 //
 // Usage: bench_dict --list=NAME:PLAIN:PACKED... [Google Benchmark flags]
 #include <benchmark/benchmark.h>
@@ -104,10 +104,19 @@ void VectorWalk(benchmark::State& State, const TWordList& List) {
 
 constexpr std::size_t ProbeCount = 10000;
 
-void LookupMixed(benchmark::State& State, const TWordList& List) {
+// The words a look-up benchmark asks for: every tenth word and as many
+// absent ones that extend them (the figure with the target), or the older
+// mix, held words and held words with their last letter changed.
+enum class TProbes { Prefixed, LastLetter };
+
+std::vector<std::string> MakeProbes(TDic& Dic, TProbes Kind) {
+  return Kind == TProbes::Prefixed ? PrefixedProbes(Dic) : LookupProbes(Dic, ProbeCount);
+}
+
+void LookupMixed(benchmark::State& State, const TWordList& List, TProbes Kind) {
   TDic Dic;
   Dic.LoadDic(List.Packed);
-  const std::vector<std::string> Probes = LookupProbes(Dic, ProbeCount);
+  const std::vector<std::string> Probes = MakeProbes(Dic, Kind);
   bool Flag40, Flag20, Flag10;
   std::size_t Found = 0;
   for (auto _ : State) {
@@ -129,10 +138,10 @@ void LookupMixed(benchmark::State& State, const TWordList& List) {
 }
 
 // The same probes against an ordered set of the same words.
-void SetFind(benchmark::State& State, const TWordList& List) {
+void SetFind(benchmark::State& State, const TWordList& List, TProbes Kind) {
   TDic Dic;
   Dic.LoadDic(List.Packed);
-  const std::vector<std::string> Probes = LookupProbes(Dic, ProbeCount);
+  const std::vector<std::string> Probes = MakeProbes(Dic, Kind);
   const std::vector<std::string> Words = AllWords(Dic);
   const std::set<std::string> Set(Words.begin(), Words.end());
   for (auto _ : State) {
@@ -163,8 +172,8 @@ void LookupWorst(benchmark::State& State, const TWordList& List) {
 }
 
 void Register(const TWordList& List) {
-  const auto Add = [](const std::string& Name, auto Function, const auto& Argument) {
-    return benchmark::RegisterBenchmark(Name.c_str(), Function, Argument)->UseRealTime();
+  const auto Add = [](const std::string& Name, auto Function, const auto&... Arguments) {
+    return benchmark::RegisterBenchmark(Name.c_str(), Function, Arguments...)->UseRealTime();
   };
   const std::string Suffix = "/" + List.Name;
   Add("PlainLoad" + Suffix, PlainLoad, List)->Unit(benchmark::kMillisecond);
@@ -174,8 +183,12 @@ void Register(const TWordList& List) {
   Add("RawReadPlain" + Suffix, RawReadFile, List.Plain)->Unit(benchmark::kMillisecond);
   Add("NextWord" + Suffix, NextWordAll, List)->Unit(benchmark::kMillisecond);
   Add("VectorWalk" + Suffix, VectorWalk, List)->Unit(benchmark::kMillisecond);
-  Add("Lookup" + Suffix, LookupMixed, List)->Unit(benchmark::kMillisecond);
-  Add("SetFind" + Suffix, SetFind, List)->Unit(benchmark::kMillisecond);
+  Add("Lookup" + Suffix, LookupMixed, List, TProbes::Prefixed)->Unit(benchmark::kMillisecond);
+  Add("SetFind" + Suffix, SetFind, List, TProbes::Prefixed)->Unit(benchmark::kMillisecond);
+  Add("LookupLastLetter" + Suffix, LookupMixed, List, TProbes::LastLetter)
+      ->Unit(benchmark::kMillisecond);
+  Add("SetFindLastLetter" + Suffix, SetFind, List, TProbes::LastLetter)
+      ->Unit(benchmark::kMillisecond);
   Add("LookupWorst" + Suffix, LookupWorst, List)->Unit(benchmark::kMicrosecond);
 }
 

@@ -88,6 +88,26 @@ std::vector<std::string> LookupProbes(TDic& Dic, std::size_t Count) {
   return Probes;
 }
 
+std::vector<std::string> PrefixedProbes(TDic& Dic) {
+  const std::vector<std::string> Words = AllWords(Dic);
+  const std::unordered_set<std::string_view> Held(Words.begin(), Words.end());
+  std::vector<std::string> Probes;
+  std::mt19937 Random(2024);
+  std::uniform_int_distribution<int> Letter('a', 'z'), Extra(1, 3);
+  for (std::size_t i = 0; i < Words.size(); i += 10) Probes.push_back(Words[i]);
+  const std::size_t Present = Probes.size();
+  for (std::size_t k = 0; k < Present; ++k) {
+    std::string Absent;
+    do {
+      Absent = Probes[k];
+      for (int n = Extra(Random); n > 0; --n) Absent.push_back(static_cast<char>(Letter(Random)));
+    } while (Held.count(Absent));
+    Probes.push_back(std::move(Absent));
+  }
+  std::shuffle(Probes.begin(), Probes.end(), std::mt19937(12345));
+  return Probes;
+}
+
 std::vector<std::size_t> BlockSizes(TDic& Dic) {
   if (Dic.IndexDirty) Dic.BuildIndex();
   std::vector<std::size_t> Sizes;

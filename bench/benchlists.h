@@ -40,5 +40,10 @@ std::vector<std::string> AllWords(TDic& Dic);
 // search walks the same block), shuffled with a fixed seed.
 std::vector<std::string> LookupProbes(TDic& Dic, std::size_t Count);
 
+// Every tenth word of Dic, and as many words it does not hold, each made
+// of one of those with one to three letters appended ("cat" and "catqzx"),
+// so that the search passes the word it extends: shuffled with a fixed seed.
+std::vector<std::string> PrefixedProbes(TDic& Dic);
+
 // Entries in each non-empty letter block of Dic.
 std::vector<std::size_t> BlockSizes(TDic& Dic);

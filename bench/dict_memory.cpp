@@ -44,7 +44,8 @@ void CountNextWord(TDic& Dic, std::size_t& Entries, std::size_t& Allocations) {
 
 // Allocations made by look-ups, and the entries their searches unpacked.
 void CountLookup(TDic& Dic, std::size_t& Probes, std::size_t& Entries, std::size_t& Allocations) {
-  const std::vector<std::string> Words = LookupProbes(Dic, 10000);
+  std::vector<std::string> Words = PrefixedProbes(Dic);
+  for (std::string& W : LookupProbes(Dic, 10000)) Words.push_back(std::move(W));
   bool Flag40, Flag20, Flag10;
   for (const std::string& W : Words) Dic.Lookup(W, Flag40, Flag20, Flag10);
   Entries = 0;

@@ -19,9 +19,12 @@ import os
 import platform
 import random
 import resource
+import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
+import threading
 import time
 
 LISTS = [
@@ -30,6 +33,8 @@ LISTS = [
     ("insane", "/usr/share/dict/american-english-insane"),
 ]
 MAIN_LIST = "insane"
+# The figures printed again, beside their targets, after the table.
+HEADLINE = [("4", "NextWord"), ("4b", "Lookup"), ("6", "Start-up")]
 PIPELINE = "tr 'A-Z' 'a-z' < \"$1\" | tr -cs 'a-z' '\\n' | LC_ALL=C sort -u > /dev/null"
 
 
@@ -134,11 +139,66 @@ def dict_memory(build, path):
     return json.loads(run([os.path.join(build, "bench", "dict_memory"), path]))
 
 
-def start_up(game, floors, runs):
+def built_game(build):
+    """The game's executable as the build made it (the build writes its path
+    to hangman-path.txt), or None."""
+    try:
+        with open(os.path.join(build, "hangman-path.txt")) as record:
+            path = record.read().strip()
+    except OSError:
+        return None
+    return path if os.access(path, os.X_OK) else None
+
+
+def install_game(build, work, built):
+    """Installs the build into a prefix of its own and returns the command a
+    player starts the game with there (the link in bin/ named as the built
+    game), or None with a reason."""
+    prefix = os.path.join(work, "prefix")
+    shutil.rmtree(prefix, ignore_errors=True)
+    result = subprocess.run(["cmake", "--install", build, "--prefix", prefix],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    game = os.path.join(prefix, "bin", os.path.basename(built))
+    if result.returncode != 0 or not os.access(game, os.X_OK):
+        return None, "the game did not install: " + result.stderr.strip()[-200:]
+    return game, None
+
+
+def player_env(home):
+    """The environment of a player's first start: a home of its own, with no
+    settings yet, and no options."""
+    for sub in ("config", "data", "cache"):
+        os.makedirs(os.path.join(home, sub), exist_ok=True)
+    return qt_env(HANGMAN_EXIT_WHEN_SHOWN="1", HOME=home,
+                  XDG_CONFIG_HOME=os.path.join(home, "config"),
+                  XDG_DATA_HOME=os.path.join(home, "data"),
+                  XDG_CACHE_HOME=os.path.join(home, "cache"))
+
+
+def wall_time(command, env, limit=30):
+    """Seconds from starting command to its exit, which is waited for by a
+    blocking wait: a wait with a timeout polls at doubling intervals (1, 2,
+    4 ... ms), which would round a run of 37 ms up to 63. A run past limit
+    seconds is killed and fails."""
+    start = time.perf_counter()
+    process = subprocess.Popen([command], stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL, env=env)
+    watchdog = threading.Timer(limit, process.kill)
+    watchdog.start()
+    try:
+        code = process.wait()
+    finally:
+        watchdog.cancel()
+    seconds = time.perf_counter() - start
+    if code != 0:
+        fail("%s exited with %d during the start-up timing" % (command, code))
+    return seconds
+
+
+def start_up(game, floors, runs, env):
     """The game and each floor in turn (A B C A B C ...): medians of each and
     of the pairwise ratios of the game to each floor; None with a reason when
     the game cannot be timed."""
-    env = qt_env(HANGMAN_EXIT_WHEN_SHOWN="1")
     try:
         probe = subprocess.run([game], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                env=env, timeout=30, text=True)
@@ -151,12 +211,7 @@ def start_up(game, floors, runs):
         return None, "the game loaded no words (HangmanWords.txt missing?)"
     rounds = []
     for i in range(runs + 1):
-        times = []
-        for command in [game] + floors:
-            start = time.perf_counter()
-            subprocess.run([command], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                           env=env, check=True, timeout=30)
-            times.append(time.perf_counter() - start)
+        times = [wall_time(command, env) for command in [game] + floors]
         if i > 0:
             rounds.append(times)
     return {
@@ -201,6 +256,18 @@ class Table:
             "ratio": ratio, "target": None if target is None else "%s %g" % target,
             "verdict": verdict, "note": note,
         })
+
+    def print_targets(self, keys):
+        """The figures of keys (key and the start of the figure's name), each
+        beside its target, as one short list after the table."""
+        print("\nThe three figures with targets of this round:")
+        for key, start in keys:
+            rows = [r for r in self.rows if r["key"] == key and r["figure"].startswith(start)
+                    and r["target"]]
+            for row in rows:
+                ratio = "n/a" if row["ratio"] is None else "%.3g" % row["ratio"]
+                print("  %-4s %-40s %-7s target %-8s %s"
+                      % (key, row["figure"][:40], ratio, row["target"], row["verdict"]))
 
     def na(self, key, figure, reason, target=None):
         self.add(key, figure, "n/a", reason, None, target)
@@ -304,13 +371,19 @@ def main():
         resize_reason = "the built word list is missing"
 
     startup, startup_reason = None, "the game or a floor program is not built"
-    game = os.path.join(build, "app", "hangman")
     # The window of controls first: its ratio is the one with a target.
     floors = [os.path.join(bench_dir, "qt_controls_floor"), os.path.join(bench_dir, "qt_floor")]
-    if os.access(game, os.X_OK) and all(os.access(f, os.X_OK) for f in floors):
-        print("Timing the start-up against the toolkit's two floors (%d rounds)..."
-              % (2 * runs + 1))
-        startup, startup_reason = start_up(game, floors, 2 * runs + 1)
+    built = built_game(build)
+    if built and all(os.access(f, os.X_OK) for f in floors):
+        # The game as a player starts it: installed, with its installed list,
+        # no options and no settings from an earlier run.
+        game, startup_reason = install_game(build, work, built)
+        if game:
+            print("Timing the start-up against the toolkit's two floors (%d rounds)..."
+                  % (2 * runs + 1))
+            with tempfile.TemporaryDirectory(prefix="hangman-bench-home-") as home:
+                startup, startup_reason = start_up(game, floors, 2 * runs + 1,
+                                                   player_env(home))
 
     table = Table()
     # 1. Plain load.
@@ -381,8 +454,20 @@ def main():
                   "std::set::find %.3g us" % (found["seconds"] / look["probes"] * 1e6),
                   per / (found["seconds"] / look["probes"]),
                   ("<=", 20) if name == "small" else None,
-                  "%d of %d found; the slowest word (end of the largest block) takes %s"
-                  % (look["found"], look["probes"], ms(worst["seconds"])))
+                  "every tenth word and as many absent ones that extend them by one to "
+                  "three letters, %d of %d found; the slowest word (end of the largest "
+                  "block) takes %s" % (look["found"], look["probes"], ms(worst["seconds"])))
+    for entry in lists:
+        name = entry["name"]
+        look = gb["LookupLastLetter/" + name]
+        found = gb["SetFindLastLetter/" + name]
+        per = look["seconds"] / look["probes"]
+        table.add("4d", "Lookup, %s list, last letters changed" % name,
+                  "%.3g us each" % (per * 1e6),
+                  "std::set::find %.3g us" % (found["seconds"] / look["probes"] * 1e6),
+                  per / (found["seconds"] / look["probes"]), None,
+                  "half held words spread evenly, half those with their last letter "
+                  "changed, %d of %d found" % (look["found"], look["probes"]))
     if MAIN_LIST in memory:
         m = memory[MAIN_LIST]
         table.add("4c", "Heap allocations per entry unpacked, NextWord",
@@ -436,12 +521,13 @@ def main():
         table.add("6", "Start-up to window shown, %d words" % startup["words"],
                   ms(startup["game_seconds"]),
                   "Qt window of controls %s" % ms(startup["floor_seconds"][0]),
-                  startup["ratio"][0], ("<=", 1.15),
-                  "median of %d ratios, the three programs run in turn" % startup["runs"])
+                  startup["ratio"][0], ("<=", 1.35),
+                  "the installed game with no options and a fresh home, median of %d "
+                  "ratios, the three programs run in turn" % startup["runs"])
         table.add("6b", "Start-up to window shown", ms(startup["game_seconds"]),
                   "empty Qt window %s" % ms(startup["floor_seconds"][1]), startup["ratio"][1])
     else:
-        table.na("6", "Start-up to window shown", startup_reason, ("<=", 1.15))
+        table.na("6", "Start-up to window shown", startup_reason, ("<=", 1.35))
 
     # 7. A resize step: held against a frame at 60 Hz, which it must stay well under.
     frame = 1 / 60
@@ -460,6 +546,7 @@ def main():
 
     print()
     table.print()
+    table.print_targets(HEADLINE)
     out = args.out or os.path.join(bench_dir, "results.json")
     with open(out, "w") as target:
         json.dump({

@@ -10,6 +10,7 @@
 #include "blocksearch.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 #include "bytescan.h"
@@ -53,6 +54,39 @@ int Compare(const char* Tail, std::size_t TailLength, std::string_view Rest, std
   return TailLength < Rest.size() ? -1 : TailLength > Rest.size() ? 1 : 0;
 }
 
+// Where a walk below the sought word may go on from: the first entry from
+// From on, before StopAt, whose shared count is at most Matched (below 15).
+struct TSkip {
+  const char* Anchor = nullptr;    // that entry's head; null when there is none
+  std::size_t Skipped = 0;         // entries before it from From on
+  const char* LastHead = nullptr;  // without one, the last head before StopAt (or null)
+};
+
+TSkip SkipToAnchor(const char* From, const char* StopAt, const char* DataEnd, std::size_t Matched) {
+  TSkip Skip;
+  for (const char* b = From; b < StopAt; b += bytescan::BlockBytes) {
+    char Block[bytescan::BlockBytes];
+    std::uint64_t Heads, Low;
+    bytescan::CountMasks(bytescan::FullBlock(b, DataEnd, Block), static_cast<unsigned>(Matched),
+                         Heads, Low);
+    if (StopAt - b < static_cast<std::ptrdiff_t>(bytescan::BlockBytes)) {
+      const std::uint64_t Inside = (std::uint64_t{1} << (StopAt - b)) - 1;
+      Heads &= Inside;
+      Low &= Inside;
+    }
+    if (Low != 0) {
+      const int At = std::countr_zero(Low);
+      Skip.Anchor = b + At;
+      Skip.Skipped +=
+          static_cast<std::size_t>(std::popcount(Heads & ((std::uint64_t{1} << At) - 1)));
+      return Skip;
+    }
+    if (Heads != 0) Skip.LastHead = b + 63 - std::countl_zero(Heads);
+    Skip.Skipped += static_cast<std::size_t>(std::popcount(Heads));
+  }
+  return Skip;
+}
+
 }  // namespace
 
 TSearchEnd SearchBlock(const TEntryList& Words, std::size_t First, std::size_t Stop,
@@ -76,7 +110,9 @@ TSearchEnd SearchBlock(const TEntryList& Words, std::size_t First, std::size_t S
   const std::string_view Bytes = Words.Bytes();
   const char* const Data = Bytes.data();
   const char* p = Data + End.NextOffset;
-  THeadScanner Heads(p + 1, Data + Bytes.size());
+  const char* const DataEnd = Data + Bytes.size();
+  const char* StopAt = nullptr;  // entry Stop's head, once needed
+  THeadScanner Heads(p + 1, DataEnd);
   std::size_t PrevLength = 0;
   std::size_t Matched = 0;
   // Whether the current word is not below the sought one; it changes only at
@@ -109,7 +145,26 @@ TSearchEnd SearchBlock(const TEntryList& Words, std::size_t First, std::size_t S
       PastLetter = Length > 0 && FirstLetter > LastLetter;
       if (PastLetter) break;
     }
-    if (NotBelow && Length - MinLen <= Span && !NoneAdmitted) break;
+    if (NotBelow) {
+      if (Length - MinLen <= Span && !NoneAdmitted) break;
+    } else if (Matched < PackedFormat::MaxShared && Length > Matched) {
+      // Below the sought word, only the next anchor can change anything:
+      // the entries before it, sharing more than Matched letters with a
+      // word longer than that, are skipped by their head bytes alone.
+      if (!StopAt) StopAt = Data + Words.OffsetOf(Stop);
+      const TSkip Skip = SkipToAnchor(Next, StopAt, DataEnd, Matched);
+      if (Skip.Anchor) {
+        i += Skip.Skipped;
+        Next = Skip.Anchor;
+        Heads = THeadScanner(Next + 1, DataEnd);
+        // What the anchor takes from it is its own count, under this.
+        PrevLength = Matched + 1;
+      } else {
+        if (Skip.LastHead) Head = static_cast<unsigned char>(*Skip.LastHead);
+        i = Stop - 1;
+        Next = StopAt;
+      }
+    }
   }
   if (i < Stop) {
     End.Position = i;

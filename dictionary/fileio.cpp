@@ -117,6 +117,7 @@ std::string BaseNameOf(const std::string& FileName) {
 // out of the clean-up below; NAME is cut short so that the whole stays
 // within the longest name a folder takes.
 std::string TempPrefixFor(const std::string& Name) {
+  // Appended piece by piece: GCC 12 warns wrongly of overlap in "." + name.
   std::string Prefix;
   Prefix.reserve(216);
   Prefix += '.';

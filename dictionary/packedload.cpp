@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <limits>
 
 #include "bytescan.h"
 #include "packedformat.h"
@@ -29,51 +28,16 @@ using bytescan::BlockBytes;
 constexpr std::size_t Wide = 16;    // bytes copied at once
 constexpr std::size_t Stride = 64;  // entries between checkpoints (TEntryList::Stride)
 
-// One bit a byte of a 64-byte block, for each class of byte an entry's line holds.
-struct TClasses {
-  std::uint64_t Heads = 0, Letters = 0, Crs = 0, Lfs = 0;
-};
-
-TClasses Classify(const char* p) {
-  TClasses C;
-#if defined(__SSE2__)
-  const __m128i BeforeA = _mm_set1_epi8('a' - 1);
-  const __m128i AfterZ = _mm_set1_epi8('z' + 1);
-  const __m128i Cr = _mm_set1_epi8('\r');
-  const __m128i Lf = _mm_set1_epi8('\n');
-  for (int k = 0; k < 4; ++k) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-    const auto Bits = [&](__m128i m) {
-      return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(m))} << (16 * k);
-    };
-    // Signed compares: head bytes are negative, so never letters.
-    C.Heads |= Bits(v);
-    C.Letters |= Bits(_mm_and_si128(_mm_cmpgt_epi8(v, BeforeA), _mm_cmplt_epi8(v, AfterZ)));
-    C.Crs |= Bits(_mm_cmpeq_epi8(v, Cr));
-    C.Lfs |= Bits(_mm_cmpeq_epi8(v, Lf));
-  }
-#else
-  for (std::size_t i = 0; i < BlockBytes; ++i) {
-    const char c = p[i];
-    C.Heads |= std::uint64_t{PackedFormat::IsHead(c)} << i;
-    C.Letters |= std::uint64_t{c >= 'a' && c <= 'z'} << i;
-    C.Crs |= std::uint64_t{c == '\r'} << i;
-    C.Lfs |= std::uint64_t{c == '\n'} << i;
-  }
-#endif
-  return C;
-}
-
 // Whether the bytes of a file, which begin with a head byte, are laid out
 // as entries and line ends; LineEnds receives the number of line-end bytes.
 bool GoodLayout(std::string_view Bytes, std::size_t& LineEnds) {
   LineEnds = 0;
   // The class of the byte before the block, as the bit shifted into bit 0.
-  TClasses Before;
+  bytescan::TByteClasses Before;
   const char* const End = Bytes.data() + Bytes.size();
   for (const char* p = Bytes.data(); p < End; p += BlockBytes) {
     char Block[BlockBytes];
-    const TClasses C = Classify(bytescan::FullBlock(p, End, Block));
+    const bytescan::TByteClasses C = bytescan::Classify(bytescan::FullBlock(p, End, Block));
     const std::size_t Valid = std::min<std::size_t>(BlockBytes, static_cast<std::size_t>(End - p));
     const std::uint64_t Inside =
         Valid == BlockBytes ? ~std::uint64_t{0} : (std::uint64_t{1} << Valid) - 1;
@@ -149,12 +113,8 @@ void Tally(TTally& T, TPackedIndex& Index, std::size_t OutOffset, std::size_t Sh
   if (T.Count % Stride == 0) [[unlikely]]
     Index.Checkpoints.push_back(OutOffset);
   T.Longest = std::max(T.Longest, Length);
-  if (Shared == 0 && First > T.Last) [[unlikely]] {
-    const int Slot =
-        static_cast<int>(std::min<std::size_t>(T.Count, std::numeric_limits<int>::max()));
-    for (char c = T.Last + 1; c <= First; ++c) Index.LetterStart[c - 'a'] = Slot;
-    T.Last = First;
-  }
+  if (Shared == 0 && First > T.Last) [[unlikely]]
+    FillLetterSlots(Index.LetterStart, T.Last, First, T.Count);
   ++T.Count;
 }
 
@@ -193,17 +153,7 @@ bool TakeExactly(TWalk& W, const char* Stop, const char* End, TPackedIndex& Inde
 }
 
 #if defined(__SSE2__)
-// Byte i of row n is 0xFF when i < n.
-constexpr auto PrefixMasks = [] {
-  std::array<std::array<unsigned char, Wide>, Wide + 1> Masks{};
-  for (std::size_t n = 0; n <= Wide; ++n)
-    for (std::size_t i = 0; i < n; ++i) Masks[n][i] = 0xFF;
-  return Masks;
-}();
-
-__m128i PrefixMask(std::size_t n) {
-  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(PrefixMasks[n].data()));
-}
+using bytescan::PrefixMask;
 
 // The same as TakeExactly with 16-byte moves: the previous word's first 16
 // letters stay in a register, the new word's are its kept letters blended
@@ -256,12 +206,8 @@ bool TakeWide(TWalk& Walk, const char* Stop, const char* End, TPackedIndex& Inde
     }
     if (Count % Stride == 0) [[unlikely]]
       Index.Checkpoints.push_back(static_cast<std::size_t>(Out - OutBase));
-    if (Shared == 0 && p[1] > Walk.Tallied.Last) [[unlikely]] {
-      const int Slot =
-          static_cast<int>(std::min<std::size_t>(Count, std::numeric_limits<int>::max()));
-      for (char c = Walk.Tallied.Last + 1; c <= p[1]; ++c) Index.LetterStart[c - 'a'] = Slot;
-      Walk.Tallied.Last = p[1];
-    }
+    if (Shared == 0 && p[1] > Walk.Tallied.Last) [[unlikely]]
+      FillLetterSlots(Index.LetterStart, Walk.Tallied.Last, p[1], Count);
     ++Count;
     NoLetter = _mm_and_si128(NoLetter, _mm_cmpeq_epi8(NewHead, _mm_setzero_si128()));
     if (Length > Wide) [[unlikely]] {
@@ -311,12 +257,9 @@ bool TakeEntries(std::string_view Bytes, std::string& Entries, TPackedIndex& Ind
   }
 #endif
   if (!TakeExactly(W, End, End, Index, Entries.data())) return false;
-  const TTally& T = W.Tallied;
-  for (char c = T.Last + 1; c <= 'z' + 1; ++c)
-    Index.LetterStart[c - 'a'] =
-        static_cast<int>(std::min<std::size_t>(T.Count, std::numeric_limits<int>::max()));
-  Index.MaxWordLen =
-      static_cast<int>(std::min<std::size_t>(T.Longest, std::numeric_limits<int>::max()));
+  TTally& T = W.Tallied;
+  FillLetterSlots(Index.LetterStart, T.Last, 'z' + 1, T.Count);
+  Index.MaxWordLen = IndexCount(T.Longest);
   Index.Count = T.Count;
   return true;
 }

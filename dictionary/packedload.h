@@ -3,18 +3,17 @@
 // building the letter index on the way.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "letterindex.h"
+
 // What the dictionary's letter index and entry list need, gathered while the
 // entries are read: the same as rebuilding them from the entries afterwards.
-struct TPackedIndex {
-  std::array<int, 27> LetterStart{};       // slot c - 'a'; slot 26 is the end
-  int MaxWordLen = 0;                      // the longest word's length
+struct TPackedIndex : TLetterIndex {
   std::vector<std::uint64_t> Checkpoints;  // byte offset of every 64th entry
   std::size_t Count = 0;                   // entries
 };

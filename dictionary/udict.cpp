@@ -4,8 +4,9 @@
 #include "udict.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <iostream>
-#include <limits>
 
 #include "blocksearch.h"
 #include "bytescan.h"
@@ -45,6 +46,81 @@ void UnpackInto(std::string_view PrevWord, std::string_view Entry, std::string& 
   Word.append(PrevWord.data(), Shared);
   Word.append(Entry.data() + 1, Entry.size() - 1);
   ReadFlags(Head, Flag40, Flag20, Flag10);
+}
+
+// The cursor's fixed-size moves: a word of up to WordRoom letters is
+// moved as WordRoom bytes, and its tail of under Wide letters as Wide.
+constexpr std::size_t Wide = 16;
+constexpr std::size_t WordRoom = 2 * Wide;
+
+bool HasRoom(const std::string& S) { return S.capacity() >= WordRoom; }
+
+// One step of NextWord for a word of up to WordRoom letters and a tail of
+// under Wide, in fixed-size moves. A std::string's length is set by
+// resize_and_overwrite without its bytes being written one by one, and
+// inside it the string's whole room may be read and written. The old word
+// goes to Prev; Cur and *Word (unless Word is null) receive its first Kept
+// letters and the tail at Tail, Len letters. The WordRoom bytes from
+// Tail - Kept lie in the entries.
+inline void StepShortWord(std::string& Cur, std::string& Prev, std::string* Word, const char* Tail,
+                          std::size_t Kept, std::size_t Len, TSpelling& Spelling) {
+  // The caller has seen to the room: no string grows here.
+  if (!HasRoom(Cur) || !HasRoom(Prev) || (Word && !HasRoom(*Word))) __builtin_unreachable();
+  const std::size_t OldLen = Cur.size();
+  // Every string's room is taken before any byte is written: a write
+  // through a string's bytes may alias the strings themselves, so their
+  // rooms would be looked up again after it.
+  const auto Step = [&](char* C, char* P, char* W) {
+#if defined(__SSE2__)
+    // The new word is made in registers and written whole. A load across a
+    // narrower store just made waits for that store to reach memory, and
+    // every string's length is followed by a zero byte written alone; so
+    // the word is read from Spelling, its copy written only whole, while
+    // that copy is of these bytes of Cur at this length.
+    const auto Load = [](const char* p) {
+      return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    };
+    const auto Store = [](char* p, __m128i v) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+    };
+    const char* const From = Spelling.Of == C && Spelling.Size == OldLen ? Spelling.Bytes : C;
+    const __m128i OldLow = Load(From), OldHigh = Load(From + Wide);
+    const __m128i Keep = bytescan::PrefixMask(Kept);
+    const __m128i NewLow =
+        _mm_or_si128(_mm_and_si128(Keep, OldLow), _mm_andnot_si128(Keep, Load(Tail - Kept)));
+    const __m128i NewHigh = Load(Tail - Kept + Wide);
+    Store(P, OldLow);
+    Store(P + Wide, OldHigh);
+    Store(C, NewLow);
+    Store(C + Wide, NewHigh);
+    Store(Spelling.Bytes, NewLow);
+    Store(Spelling.Bytes + Wide, NewHigh);
+    if (W) {
+      Store(W, NewLow);
+      Store(W + Wide, NewHigh);
+    }
+#else
+    std::memcpy(P, C, WordRoom);
+    std::memcpy(C + Kept, Tail, Wide);
+    std::memcpy(Spelling.Bytes, C, WordRoom);
+    if (W) std::memcpy(W, C, WordRoom);
+#endif
+    Spelling.Of = C;
+    Spelling.Size = Len;
+  };
+  Cur.resize_and_overwrite(WordRoom, [&](char* C, std::size_t) {
+    Prev.resize_and_overwrite(WordRoom, [&](char* P, std::size_t) {
+      if (Word)
+        Word->resize_and_overwrite(WordRoom, [&](char* W, std::size_t) {
+          Step(C, P, W);
+          return Len;
+        });
+      else
+        Step(C, P, nullptr);
+      return OldLen;
+    });
+    return Len;
+  });
 }
 
 }  // namespace
@@ -101,16 +177,12 @@ void TDic::BuildIndex() {
     const int Shared = static_cast<unsigned char>(Entry[0]) & CountMask;
     // Counted in size_t: a word of 2^31 letters or more must not wrap.
     const std::size_t Length = static_cast<std::size_t>(Shared) + Entry.size() - 1;
-    if (Length > static_cast<std::size_t>(MaxWordLen))
-      MaxWordLen = static_cast<int>(std::min<std::size_t>(Length, std::numeric_limits<int>::max()));
+    MaxWordLen = std::max(MaxWordLen, IndexCount(Length));
     // Entries outside the letters (pushed by hand) leave the block as it is.
     if (Shared == 0 && Entry.size() > 1 && IsLetter(Entry[1])) Cur = Entry[1];
-    if (Cur > Last) {
-      for (char c = Last + 1; c <= Cur; ++c) LetterStart[c - 'a'] = i;
-      Last = Cur;
-    }
+    FillLetterSlots(LetterStart, Last, Cur, static_cast<std::size_t>(i));
   }
-  for (char c = Last + 1; c <= 'z' + 1; ++c) LetterStart[c - 'a'] = Count;
+  FillLetterSlots(LetterStart, Last, 'z' + 1, static_cast<std::size_t>(Count));
   IndexDirty = false;
 }
 
@@ -124,6 +196,7 @@ void TDic::SetRange(char FirstLetter_, std::uint8_t MinLen_, char LastLetter_,
   Position = LetterStart[FirstLetter - 'a'] - 1;
   Cursor = Words.OffsetOf(static_cast<std::size_t>(Position + 1));
   CursorIndex = Position + 1;
+  Spelling.Of = nullptr;
   CurWord.clear();
   PrevWord.clear();
 }
@@ -141,34 +214,73 @@ void TDic::PopRange() {
 }
 
 bool TDic::NextWord(std::string& Word, bool& Flag40, bool& Flag20, bool& Flag10) {
-  const int End = LetterStart[ClampLetter(LastLetter) - 'a' + 1];
-  const int Count = static_cast<int>(Words.size());
+  // Position runs up to the end of the range and of the entries; a negative
+  // one is past the end too, compared unsigned.
+  const int Limit = std::max(
+      0, std::min(LetterStart[ClampLetter(LastLetter) - 'a' + 1], static_cast<int>(Words.size())));
   for (;;) {
     ++Position;
-    if (Position >= End || Position >= Count || Position < 0) {
+    if (static_cast<unsigned>(Position) >= static_cast<unsigned>(Limit)) [[unlikely]] {
       std::swap(PrevWord, CurWord);
       CurWord.clear();
+      Spelling.Of = nullptr;
       return false;
     }
-    if (CursorIndex != Position) Cursor = Words.OffsetOf(static_cast<std::size_t>(Position));
+    if (CursorIndex != Position) [[unlikely]]
+      Cursor = Words.OffsetOf(static_cast<std::size_t>(Position));
+    CursorIndex = Position + 1;
     const std::string_view Bytes = Words.Bytes();
     const char* const Entry = Bytes.data() + Cursor;
-    const char* const EntryEnd = FindHeadByte(Entry + 1, Bytes.data() + Bytes.size());
-    Cursor = static_cast<std::size_t>(EntryEnd - Bytes.data());
-    CursorIndex = Position + 1;
     // The word is the kept prefix of the one before and the entry's tail.
     const auto Head = static_cast<unsigned char>(*Entry);
-    PrevWord = CurWord;
-    CurWord.replace(std::min<std::size_t>(Head & CountMask, CurWord.size()), std::string::npos,
-                    Entry + 1, static_cast<std::size_t>(EntryEnd - Entry - 1));
-    ReadFlags(Head, Flag40, Flag20, Flag10);
-    if (!CurWord.empty() && CurWord[0] > LastLetter) return false;
-    const std::size_t Len = CurWord.size();
-    if (Len >= MinLen && (Len <= MaxLen || MaxLen == 255)) {
-      Word = CurWord;
-      return true;
+    const std::size_t Kept = std::min<std::size_t>(Head & CountMask, CurWord.size());
+    // The fixed-size moves read WordRoom bytes from the kept letters' place
+    // before the tail, and a tail of under Wide letters ends at a head among
+    // the Wide bytes after the head byte.
+    unsigned Heads = 0;
+    if (Cursor + 1 >= Kept && Bytes.data() + Bytes.size() - (Entry + 1 - Kept) >=
+                                  static_cast<std::ptrdiff_t>(WordRoom)) [[likely]]
+      Heads = bytescan::HeadMask16(Entry + 1);
+    TStep Step;
+    if (Heads != 0 && CurWord.size() <= WordRoom && HasRoom(CurWord) && HasRoom(PrevWord) &&
+        HasRoom(Word) && &Word != &CurWord && &Word != &PrevWord) [[likely]] {
+      const auto TailLength = static_cast<std::size_t>(std::countr_zero(Heads));
+      Cursor += 1 + TailLength;
+      const std::size_t Len = Kept + TailLength;
+      Step = Judge(Len, Kept > 0 ? CurWord[0] : Entry[1]);
+      StepShortWord(CurWord, PrevWord, Step == TStep::Given ? &Word : nullptr, Entry + 1, Kept, Len,
+                    Spelling);
+    } else {
+      Step = StepAnyWord(Word, Entry, Kept);
     }
+    ReadFlags(Head, Flag40, Flag20, Flag10);
+    if (Step == TStep::Given) return true;
+    if (Step == TStep::Past) return false;
   }
+}
+
+// Whether NextWord gives a word of Len letters that begins with First, goes
+// on to the next entry, or stops, the word beginning past the range.
+TDic::TStep TDic::Judge(std::size_t Len, char First) const {
+  if (Len > 0 && First > LastLetter) return TStep::Past;
+  return Len >= MinLen && (Len <= MaxLen || MaxLen == 255) ? TStep::Given : TStep::Skipped;
+}
+
+// The step of NextWord for any entry at Entry, which keeps Kept letters:
+// the word of any length, found and copied the general way.
+TDic::TStep TDic::StepAnyWord(std::string& Word, const char* Entry, std::size_t Kept) {
+  const std::string_view Bytes = Words.Bytes();
+  const char* const EntryEnd = FindHeadByte(Entry + 1, Bytes.data() + Bytes.size());
+  Cursor = static_cast<std::size_t>(EntryEnd - Bytes.data());
+  PrevWord = CurWord;
+  Spelling.Of = nullptr;
+  CurWord.replace(Kept, std::string::npos, Entry + 1,
+                  static_cast<std::size_t>(EntryEnd - Entry - 1));
+  const TStep Step = Judge(CurWord.size(), CurWord.empty() ? 0 : CurWord[0]);
+  if (Step == TStep::Given) Word = CurWord;
+  // Room for the fixed-size moves of the next steps.
+  for (std::string* S : {&CurWord, &PrevWord, &Word}) S->reserve(WordRoom);
+  return Step;
 }
 
 int TDic::SelectRange() {
@@ -210,6 +322,7 @@ bool TDic::Lookup(const std::string& Word, bool& Flag40, bool& Flag20, bool& Fla
   const auto First = static_cast<std::size_t>(Position + 1);
   const auto Stop = static_cast<std::size_t>(
       std::min<int>(LetterStart[LastLetter - 'a' + 1], static_cast<int>(Words.size())));
+  Spelling.Of = nullptr;
   const TSearchEnd End =
       SearchBlock(Words, First, Stop, {W, MinLen, MaxLen, LastLetter}, CurWord, PrevWord);
   Position = static_cast<int>(End.Position);

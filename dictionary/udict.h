@@ -24,6 +24,7 @@
 
 #include "entrylist.h"
 #include "fileio.h"
+#include "letterindex.h"
 
 enum class TAnswer { Yes, No, Cancel };
 
@@ -49,7 +50,18 @@ bool IsExpandedName(const std::string& FileName);
 // Line; Word is empty and Line emptied when no letter is left.
 void CutWord(std::string& Line, std::string& Word);
 
-class TDic {
+// The first 32 bytes of the cursor's CurWord as NextWord last wrote them,
+// read back in place of CurWord's own while CurWord's bytes are at Of and
+// Size long (see StepShortWord in udict.cpp). Whatever else of the
+// dictionary writes CurWord sets Of to null.
+struct TSpelling {
+  alignas(16) char Bytes[32] = {};
+  const char* Of = nullptr;
+  std::size_t Size = 0;
+};
+
+// The letter index (LetterStart, MaxWordLen) is the dictionary's own fields.
+class TDic : public TLetterIndex {
  public:
   TDic();
 
@@ -79,7 +91,6 @@ class TDic {
 
   TEntryList Words;                    // the packed entries, in word order
   std::vector<std::string> Selection;  // words gathered by SelectRange
-  std::array<int, 27> LetterStart{};   // slot c - 'a'; slot 26 is the end
   char FirstLetter = 'a';
   char LastLetter = 'z';
   std::uint8_t MinLen = 0;
@@ -88,7 +99,6 @@ class TDic {
   int Position = -1;                         // index in Words of the entry last unpacked
   std::string CurWord;
   std::string PrevWord;
-  int MaxWordLen = 0;
   bool IndexDirty = true;
   bool Modified = false;
   bool Loaded = false;
@@ -102,11 +112,16 @@ class TDic {
   bool LoadPacked(std::string_view Bytes, const std::string& Name);
   void LoadPlain(std::string& Bytes);
   void LeaveEmpty();
+  void TakeIndex(const TLetterIndex& Index);
   void RestartRange();
+  enum class TStep { Given, Skipped, Past };
+  TStep Judge(std::size_t Len, char First) const;
+  [[gnu::noinline]] TStep StepAnyWord(std::string& Word, const char* Entry, std::size_t Kept);
 
   // Where the iteration reads next: byte offset in Words of entry CursorIndex.
   std::size_t Cursor = 0;
   int CursorIndex = 0;
+  TSpelling Spelling;
 };
 
 extern TDic MainDic;

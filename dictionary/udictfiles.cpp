@@ -82,18 +82,19 @@ bool TDic::LoadPacked(std::string_view Bytes, const std::string& Name) {
   }
   // The index was built on the way, as BuildIndex would build it.
   Words.Assign(std::move(Entries), std::move(Index.Checkpoints), Index.Count);
-  LetterStart = Index.LetterStart;
-  MaxWordLen = Index.MaxWordLen;
-  IndexDirty = false;
+  TakeIndex(Index);
   return true;
 }
 
 // The index is gathered while the words are packed, as BuildIndex would
 // build it from the entries.
 void TDic::LoadPlain(std::string& Bytes) {
-  const TLetterIndex Index = PackWords(DistinctWords(Bytes), Bytes, Words);
-  LetterStart = Index.LetterStart;
-  MaxWordLen = Index.MaxWordLen;
+  TakeIndex(PackWords(DistinctWords(Bytes), Bytes, Words));
+}
+
+// An index gathered by a loader, which built it as BuildIndex would.
+void TDic::TakeIndex(const TLetterIndex& Index) {
+  static_cast<TLetterIndex&>(*this) = Index;
   IndexDirty = false;
 }
 

@@ -5,7 +5,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -77,8 +76,7 @@ TLetterIndex PackWords(const TDistinctWords& Found, std::string_view Text, TEntr
     if (i % TEntryList::Stride == 0)
       Checkpoints.push_back(static_cast<std::uint64_t>(Out - Bytes.data()));
     const std::size_t n = (*Shared)[i];
-    if (n == 0)
-      while (Last < Word[0]) Index.LetterStart[++Last - 'a'] = static_cast<int>(i);
+    if (n == 0) FillLetterSlots(Index.LetterStart, Last, Word[0], i);
     Longest = std::max(Longest, Word.size());
     ++i;
     const std::size_t Rest = Word.size() - n;
@@ -94,8 +92,7 @@ TLetterIndex PackWords(const TDistinctWords& Found, std::string_view Text, TEntr
   }
   // The entry offsets were noted on the way: no scan of the entries for them.
   Words.Assign(std::move(Bytes), std::move(Checkpoints), Found.size());
-  while (Last < 'z' + 1) Index.LetterStart[++Last - 'a'] = static_cast<int>(Found.size());
-  Index.MaxWordLen =
-      static_cast<int>(std::min<std::size_t>(Longest, std::numeric_limits<int>::max()));
+  FillLetterSlots(Index.LetterStart, Last, 'z' + 1, Found.size());
+  Index.MaxWordLen = IndexCount(Longest);
   return Index;
 }

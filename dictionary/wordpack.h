@@ -4,21 +4,15 @@
 // flags set.
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "entrylist.h"
+#include "letterindex.h"
 #include "wordsort.h"
 
-// The dictionary's letter index of the packed words, as rebuilding it from
-// the entries would give it.
-struct TLetterIndex {
-  std::array<int, 27> LetterStart{};  // slot c - 'a': the first word from c on; slot 26 the end
-  int MaxWordLen = 0;                 // the longest word's length
-};
-
 // Replaces the entries of Words with those of Found, which lie in Text, held
-// in exactly the room they need, and returns their letter index. Text is the
+// in exactly the room they need, and returns their letter index, as
+// rebuilding it from the entries would give it. Text is the
 // whole buffer the words lie in: comparing and copying words may read ahead
 // inside it.
 TLetterIndex PackWords(const TDistinctWords& Found, std::string_view Text, TEntryList& Words);

@@ -38,14 +38,14 @@
 #include <emmintrin.h>
 #endif
 
-#include "asciicase.h"
+#include "bytescan.h"
 #include "packedformat.h"
 
 namespace {
 
 using PackedFormat::EndOfText;
 constexpr std::size_t PieceBytes = std::size_t{1} << 23;
-constexpr std::size_t BlockBytes = 64;
+using bytescan::BlockBytes;
 
 // Bucket of a word: 27 * first letter + second letter, letters as 1..26 and
 // 0 for a word of one letter.
@@ -68,34 +68,6 @@ struct TKeyed {
 
 unsigned Code(char Letter) { return static_cast<unsigned char>(Letter) - unsigned{'a' - 1}; }
 
-// Lower-cases A..Z in the BlockBytes bytes at p and returns their mask of
-// 'a'..'z' (bit i for p[i]).
-std::uint64_t LowerBlock(char* p) {
-#if defined(__SSE2__)
-  std::uint64_t Mask = 0;
-  for (int k = 0; k < 4; ++k) {
-    auto* Chunk = reinterpret_cast<__m128i*>(p + 16 * k);
-    __m128i v = _mm_loadu_si128(Chunk);
-    // Signed compares: bytes of 0x80 and above are negative, never letters.
-    const __m128i Upper = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('A' - 1)),
-                                        _mm_cmplt_epi8(v, _mm_set1_epi8('Z' + 1)));
-    v = _mm_or_si128(v, _mm_and_si128(Upper, _mm_set1_epi8(0x20)));
-    _mm_storeu_si128(Chunk, v);
-    const __m128i Lower = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('a' - 1)),
-                                        _mm_cmplt_epi8(v, _mm_set1_epi8('z' + 1)));
-    Mask |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(Lower))} << (16 * k);
-  }
-  return Mask;
-#else
-  std::uint64_t Mask = 0;
-  for (std::size_t i = 0; i < BlockBytes; ++i) {
-    p[i] = ToLowerAscii(p[i]);
-    Mask |= std::uint64_t{p[i] >= 'a' && p[i] <= 'z'} << i;
-  }
-  return Mask;
-#endif
-}
-
 // Calls Found(Offset, Length) for every run of letters of Text[0, Size) in
 // order, lower-casing the text on the way, until Found returns false; returns
 // false then, true when every run was found. The whole block holding the
@@ -108,16 +80,7 @@ bool ForEachWord(char* Text, std::size_t Size, TFound&& Found) {
   // of the text ends there, in a block of its own when the text fills its
   // last block. Found is called in one place only, so that it is inlined.
   for (std::size_t Base = 0; Base < Size || Carry; Base += BlockBytes) {
-    std::uint64_t Letters = 0;
-    if (Size - Base >= BlockBytes) {
-      Letters = LowerBlock(Text + Base);
-    } else if (Base < Size) {
-      const std::size_t Rest = Size - Base;
-      char Tail[BlockBytes] = {};  // zero bytes are no letters
-      std::memcpy(Tail, Text + Base, Rest);
-      Letters = LowerBlock(Tail) & ((std::uint64_t{1} << Rest) - 1);
-      std::memcpy(Text + Base, Tail, Rest);
-    }
+    const std::uint64_t Letters = Base < Size ? bytescan::LowerBytes(Text + Base, Size - Base) : 0;
     // Starts and ends alternate; a word carried over from the block before
     // ends before any word starts in this one.
     const std::uint64_t Before = (Letters << 1) | Carry;

@@ -141,6 +141,8 @@ class CursorTest : public testing::TestWithParam<TDicCase> {
       if (W.empty() || Random() % 3) continue;
       Out.push_back(W);
       Out.push_back(W + "a");
+      // A word it does not hold that extends it: the search passes W.
+      Out.push_back(W + RandomWord(Random, 3, "aqxz"));
       Out.push_back(W.substr(0, W.size() - 1));
       std::string Changed = W;
       Changed.back() = static_cast<char>(Changed.back() == 'z' ? 'a' : Changed.back() + 1);
@@ -189,6 +191,19 @@ TEST_P(CursorTest, NextWordWalksAsTheStepByStepWalk) {
       if (Random() % 500 == 0) Twins.ExpectSameLookup(RandomWord(Random, 4, "abcz"), "mid-walk");
     }
   }
+}
+
+// After a look-up that leaves CurWord as long as the word before it, in
+// the same storage, NextWord must go on from the looked-up word.
+TEST(CursorAfterLookup, GoesOnFromTheWordTheLookupLeft) {
+  std::mt19937 Random(3);
+  TTwins Twins(SortedDic({"bat", "cat", "dog", "dot", "dub"}, Random));
+  Twins.SetRange('a', 0, 'z', 255);
+  Twins.ExpectSameNextWord("first");
+  Twins.ExpectSameNextWord("second");
+  Twins.ExpectSameLookup("dog", "look-up");
+  Twins.ExpectSameNextWord("after the look-up");
+  Twins.ExpectSameNextWord("one more");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -24,12 +24,19 @@ class TCursorTwins {
   }
 
   // The caller's word and flags start set otherwise than a call leaves them.
+  // Every other call takes a fresh word, the others the word the caller
+  // kept from the call before, as a caller's loop does (a string with room
+  // already, which NextWord fills by fixed-size moves).
   TStates NextWord() {
     std::string A = "x", B = "x";
+    Fresh = !Fresh;
+    std::string& WordA = Fresh ? A : KeptA;
+    std::string& WordB = Fresh ? B : KeptB;
     bool a40 = true, a20 = false, a10 = true, b40 = true, b20 = false, b10 = true;
-    const bool Ra = Fast.NextWord(A, a40, a20, a10);
-    const bool Rb = plain::NextWord(Plain, B, b40, b20, b10);
-    return {CursorState(Fast, Ra, A, a40, a20, a10), CursorState(Plain, Rb, B, b40, b20, b10)};
+    const bool Ra = Fast.NextWord(WordA, a40, a20, a10);
+    const bool Rb = plain::NextWord(Plain, WordB, b40, b20, b10);
+    return {CursorState(Fast, Ra, WordA, a40, a20, a10),
+            CursorState(Plain, Rb, WordB, b40, b20, b10)};
   }
 
   TStates Lookup(const std::string& Word) {
@@ -44,4 +51,6 @@ class TCursorTwins {
  private:
   TDic Fast;
   TDic Plain;
+  std::string KeptA = "x", KeptB = "x";
+  bool Fresh = false;
 };
