@@ -4,8 +4,16 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+
+// A file that exists could not be read or written; the message names the
+// file and the system's reason.
+class EFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // The file's bytes. Throws EFileError when it cannot be opened or read, or
 // when fewer bytes could be read than the file held when it was opened.
@@ -14,20 +22,34 @@ std::string ReadWholeFile(const std::string& FileName);
 // What a save may do with a file already standing under the name.
 enum class TSaveOver { Replace, KeepExisting };
 
-// Saves Bytes under FileName where a shell's redirection would write them:
-// - the process's own streams (/dev/stdout, /dev/fd/N, however reached) and
+// Saves Bytes under FileName where a shell's redirection would write them.
+// The name is looked up by the system, so every rule it applies to
+// following links applies to a save too.
+// - The process's own streams (/dev/stdout, /dev/fd/N, however reached) and
 //   anything that is not a regular file (a device, a FIFO with a reader)
-//   are written in place, never replaced;
-// - a regular file, or a name not taken, gets a new file made unnamed in
-//   the same folder, flushed to disk and moved into place whole, so that a
-//   failure or a kill at any point leaves the old file as it was and no
-//   temporary file. It keeps an old file's mode, owner and group; through a
-//   symbolic link, the link stays and the file it leads to is replaced.
+//   are written in place, never replaced.
+// - A name not taken gets a new file made unnamed in its folder, flushed to
+//   disk and then named, with what the system gives a new file (the umask,
+//   or the folder's default access control list).
+// - A regular file is replaced by a new one moved over it when nothing of
+//   it is lost: the saver may write the folder, the file has one name, and
+//   its owner, group, mode, access control list and extended attributes
+//   are all given to the new file. Otherwise it is written in place, as cp
+//   writes it, with its old words first kept in KeptWordsFolder(): if the
+//   write fails they are put back, and a kill leaves them there.
+// Either way a failure or a kill leaves the old words whole, and no file
+// being written under a name of the user's. Through a symbolic link, the
+// link stays and the file it leads to is saved.
 // With KeepExisting, nothing standing under the name is touched: returns
 // false when the name is taken, even if it was taken only meanwhile.
 // Returns true once saved; throws EFileError when any step fails.
 bool ReplaceFile(const std::string& FileName, std::string_view Bytes,
                  TSaveOver Over = TSaveOver::Replace);
+
+// Where a save that writes a file in place keeps the file's old words until
+// the new ones are on disk: $XDG_STATE_HOME/hangman/kept, or
+// ~/.local/state/hangman/kept; "" when neither variable is set.
+std::string KeptWordsFolder();
 
 // True when something (a file, a folder) exists under that name, or when
 // the name cannot be looked up for another reason than its absence (a loop
@@ -40,7 +62,7 @@ std::string ExecutableFolder();
 
 // For tests: the system calls of this file layer, which a hook run before
 // each one can make fail.
-enum class TFileCall { Open, OpenUnnamed, Fstat, Read, Write, Fsync, Close, Link, Rename };
+enum class TFileCall { Open, OpenUnnamed, Fstat, Read, Write, Dup, Fsync, Close, Link, Rename };
 
 // Returns 0 to let the call run, or an errno value that the call then fails
 // with without being made (a failed close still frees the descriptor, as

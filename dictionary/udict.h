@@ -18,12 +18,12 @@
 
 #include <array>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "entrylist.h"
+#include "fileio.h"
 #include "letterindex.h"
 
 enum class TAnswer { Yes, No, Cancel };
@@ -34,13 +34,6 @@ struct TDicUI {  // the questions a dictionary may put to a person
   virtual bool ConfirmYesNo(const std::string& Text) = 0;       // "Overwrite ...?"
   virtual TAnswer AskYesNoCancel(const std::string& Text) = 0;  // "Save ...?"
   virtual std::string ChooseFile() = 0;  // open-file dialog; "" when cancelled
-};
-
-// A file that exists could not be read or written; the message names the
-// file and the system's reason.
-class EFileError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
 };
 
 // The packed entry of Word after PrevWord.

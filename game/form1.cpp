@@ -22,6 +22,7 @@
 #include "colours.h"
 #include "fileio.h"
 #include "image.h"
+#include "labels.h"
 #include "messagebox.h"
 #include "outcometexts.h"
 #include "qtdicui.h"
@@ -31,16 +32,6 @@
 TForm1* Form1 = nullptr;
 
 namespace {
-
-// Sets a label's text; a label whose text says nothing on its own is named
-// for screen readers by what it shows, followed by the text.
-void SetLabel(QLabel* Label, const QString& Text, const QString& Purpose = {}) {
-  Label->setText(Text);
-  Label->setAccessibleName(Purpose.isEmpty() ? Text
-                           : Text.isEmpty()  ? Purpose
-                                             : Purpose + ": " + Text);
-  Label->adjustSize();
-}
 
 bool MovesFocus(const QKeyEvent* Key) {
   return (Key->key() == Qt::Key_Tab || Key->key() == Qt::Key_Backtab) &&

@@ -12,20 +12,13 @@
 #include "guesstexts.h"
 #include "humanscoredlg.h"
 #include "image.h"
+#include "labels.h"
 #include "lengthdlg.h"
 #include "messagebox.h"
 #include "newgameroute.h"
 #include "udict.h"
 
 namespace {
-
-void SetLabel(QLabel* Label, const QString& Text, const QString& Purpose = {}) {
-  Label->setText(Text);
-  Label->setAccessibleName(Purpose.isEmpty() ? Text
-                           : Text.isEmpty()  ? Purpose
-                                             : Purpose + ": " + Text);
-  Label->adjustSize();
-}
 
 QString Q(const std::string& Text) { return QString::fromStdString(Text); }
 

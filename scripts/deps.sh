@@ -17,14 +17,18 @@ set -euo pipefail
 
 # Building and playing: the compiler, CMake, Ninja, Qt, the word list the game
 # is made with, the desktop's event sounds, and the fonts its text falls back
-# to (Liberation Sans, then the system sans-serif). Qt's CMake files look for
-# libxkbcommon, and say so at every look when it is missing.
+# to (Liberation Sans, then the system sans-serif); a save copies a file's
+# access control list and extended attributes with libacl and libattr. Qt's
+# CMake files look for libxkbcommon, and say so at every look when it is missing.
 run=(g++ make cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libcanberra-dev
-  sound-theme-freedesktop wamerican fonts-liberation2 fonts-dejavu-core libxkbcommon-dev)
+  libacl1-dev libattr1-dev sound-theme-freedesktop wamerican fonts-liberation2 fonts-dejavu-core
+  libxkbcommon-dev)
 # `make install` also builds the manual pages.
 install=(scdoc)
-# The tests, the install test, the format check and the README's screenshot.
-test=(libgtest-dev libgmock-dev scdoc desktop-file-utils xvfb xauth imagemagick clang-format)
+# The tests, the install test, the format check and the README's screenshot;
+# setfacl and setfattr give the save tests' files their lists and attributes.
+test=(libgtest-dev libgmock-dev scdoc desktop-file-utils xvfb xauth imagemagick clang-format acl
+  attr)
 # The benchmarks and the large word lists they measure.
 bench=(libbenchmark-dev wamerican-large wamerican-insane python3)
 # libFuzzer comes with clang's run-time library.

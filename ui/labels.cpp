@@ -18,3 +18,11 @@ QLabel* MakeLabel(QWidget* Parent, const char* Name, QRect Geometry, const QStri
   Label->adjustSize();
   return Label;
 }
+
+void SetLabel(QLabel* Label, const QString& Text, const QString& Purpose) {
+  Label->setText(Text);
+  Label->setAccessibleName(Purpose.isEmpty() ? Text
+                           : Text.isEmpty()  ? Purpose
+                                             : Purpose + ": " + Text);
+  Label->adjustSize();
+}

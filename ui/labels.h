@@ -14,3 +14,7 @@ class QWidget;
 QLabel* MakeLabel(QWidget* Parent, const char* Name, QRect Geometry, const QString& Text,
                   int PixelSize = 0, bool Bold = false,
                   Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignTop);
+
+// Sets a label's text; a label whose text says nothing on its own is named
+// for screen readers by what it shows (Purpose), followed by the text.
+void SetLabel(QLabel* Label, const QString& Text, const QString& Purpose = {});

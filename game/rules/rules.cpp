@@ -64,17 +64,16 @@ int TGameRules::NewGame(TDic& Dic) {
     if (!Flag40 && !Flag20 && !Flag10) Candidates.push_back(ToUpperAscii(Word));
 
   Dic.GetSelected(RandomBelow(Count), Word);
-  SecretWord = ToUpperAscii(Word);
-  Revealed.assign(SecretWord.size(), '_');
-  Guessed.reset();
-  PiecesDrawn = 0;
-  MistakesLeft = MaxMistakes;
-  Playing = !SecretWord.empty();
+  Begin(Word);
   return Length;
 }
 
 void TGameRules::NewGameWith(const std::string& Word) {
   Candidates.clear();
+  Begin(Word);
+}
+
+void TGameRules::Begin(const std::string& Word) {
   SecretWord = ToUpperAscii(Word);
   Revealed.assign(SecretWord.size(), '_');
   Guessed.reset();

@@ -102,6 +102,8 @@ class TGameRules {
   std::mt19937 Random;  // tests seed it
 
  private:
+  // A game on Word (any case; empty: no game in play), the figure cleared.
+  void Begin(const std::string& Word);
   void SwitchTrickyWord();
   bool Reveal(char Letter);
 

@@ -76,6 +76,7 @@ class TestForm1 : public QObject {
   void trickyFromMidGame();
   void noWord_data();
   void noWord();
+  void noWordAfterAGame();
   void lettersAfterEnd_data();
   void lettersAfterEnd();
   void newGameKeys_data();
@@ -470,6 +471,26 @@ void TestForm1::noWord() {
   QCOMPARE(Window->MistakesLeft, 12);
   QCOMPARE(Window->PiecesDrawn, 0);
   QCOMPARE(Window->DeadLbl->text(), QString());
+}
+
+// A game with no word after one that was played: the letter box, writable
+// until then, becomes read-only.
+void TestForm1::noWordAfterAGame() {
+  TGameWindow Window;
+  Window.LoadWords(WritePlainWords(Dir, {"tree", "eerie"}));
+  Window.SetLevel(5);
+  Window.NewGame();
+  QVERIFY(Window->InPlay());
+  QVERIFY(!Window->Edit1->isReadOnly());
+  Window.SetLevel(3);
+  Window.NewGame();
+  QCOMPARE(Window.Boxes.Texts, QStringList{"There is no word of 3 letters in the dictionary"});
+  QVERIFY(Window->Edit1->isReadOnly());
+  const int Beeps = BeepCount();
+  Window.Type("e");
+  QCOMPARE(BeepCount(), Beeps + 1);
+  QCOMPARE(Window->Guessed.count(), std::size_t{0});
+  QCOMPARE(Window->Guesseslbl->text(), QString());
 }
 
 void TestForm1::lettersAfterEnd_data() {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The gallows picture, pixel by pixel, as a real game draws it: after each
 // miss exactly the scheduled pieces appear, in pure red, and nothing else
-// changes; the clearing at New Game keeps the pen as it stands.
+// changes; the clearing at New Game keeps the pen as it stands; the whole
+// figure to the stroke, and pieces drawn in the background colour.
 #include <QLabel>
 #include <QTest>
 
@@ -14,6 +15,7 @@ namespace {
 const QRgb Red = qRgb(0xFF, 0x00, 0x00);
 const QRgb White = qRgb(0xFF, 0xFF, 0xFF);
 const QRgb Black = qRgb(0x00, 0x00, 0x00);
+const QRgb Lime = qRgb(0x00, 0xFF, 0x00);  // the window's background
 constexpr int PenWidth = 4;
 
 // Pixels that only piece Number (1 to 12) paints: the middle of each line,
@@ -54,6 +56,8 @@ class TestGallows : public QObject {
  private slots:
   void piecesAfterEachMiss_data();
   void piecesAfterEachMiss();
+  void completeFigure();
+  void piecesInTheBackground();
 
  private:
   TTempDir Dir;
@@ -134,6 +138,56 @@ void TestGallows::piecesAfterEachMiss() {
   // The next clearing keeps the pen of the last line: a red frame 4 wide.
   Window.NewGame();
   QVERIFY(IsFramed(Canvas.Image(), PenWidth, Red));
+}
+
+// The whole figure after twelve misses, to the stroke: the feet end where
+// they should, each eye is a cross of two strokes, and the description names
+// every piece, the last one too, also after a miss beyond the figure.
+void TestGallows::completeFigure() {
+  TGameWindow Window;
+  Window.LoadWords(WritePlainWords(Dir, {"zzz"}));
+  Window.SetLevel(3);
+  Window.NewGame();
+  Window.Type("abcdefghijkl");
+  QCOMPARE(Window->PiecesDrawn, 12);
+  const QImage& Picture = Window->GallowsImage->Canvas().Image();
+  const QString All =
+      "12 of 12 pieces drawn: ground beam, upright, cross beam, rope, head, body, left arm, "
+      "right arm, left leg, left foot, right leg, right foot";
+  QCOMPARE(Window->GallowsImage->accessibleDescription(), All);
+  QCOMPARE(QString(PieceName(12)), QString("right foot"));
+
+  // The right foot runs from the leg's end up to (160, 290), and no further.
+  QCOMPARE(Picture.pixel(160, 290), Red);
+  QCOMPARE(Picture.pixel(164, 286), White);
+  QCOMPARE(Picture.pixel(90, 290), Red);
+  QCOMPARE(Picture.pixel(86, 286), White);
+  // Each eye: a stroke across (110 to 120, or 130 to 140, at 90) and one
+  // down (85 to 95), in the pen of the rope before it.
+  for (int Centre : {115, 135}) {
+    for (const QPoint& P :
+         {QPoint(Centre - 4, 90), QPoint(Centre + 4, 90), QPoint(Centre, 86), QPoint(Centre, 94)})
+      QVERIFY2(Picture.pixel(P) == Red,
+               qPrintable(QString("the eye at (%1, %2) is not red").arg(P.x()).arg(P.y())));
+    for (const QPoint& P : {QPoint(Centre - 4, 86), QPoint(Centre + 4, 94)})
+      QVERIFY2(Picture.pixel(P) == White,
+               qPrintable(QString("(%1, %2) beside the eye is not white").arg(P.x()).arg(P.y())));
+  }
+
+  Window->DrawNextPiece(Qt::red);
+  QCOMPARE(Window->GallowsImage->accessibleDescription(), All);
+}
+
+// Pieces drawn in the window's own lime take a lime brush too, so the head
+// drawn after them is filled lime rather than white.
+void TestGallows::piecesInTheBackground() {
+  TGameWindow Window;
+  Window.LoadWords(WritePlainWords(Dir, {"zzz"}));
+  Window.SetLevel(3);
+  Window.NewGame();
+  for (int Piece = 1; Piece <= 5; ++Piece) Window->DrawNextPiece(QColor(Lime));
+  const QImage& Picture = Window->GallowsImage->Canvas().Image();
+  QCOMPARE(Picture.pixel(125, 102), Lime);
 }
 
 QTEST_MAIN(TestGallows)

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "childcheck.h"
+#include "privatestate.h"
 #include "recordingui.h"
 #include "testdir.h"
 #include "udict.h"
@@ -47,6 +48,18 @@ void ExpectUsable(TDic& Dic, const std::string& GoodFile) {
 }
 
 bool RunningAsRoot() { return ::geteuid() == 0; }
+
+// Root may read and write anything, so a case about a refusal runs, under
+// root, in a child that is a user without rights of its own (nobody) and
+// owns the test's folder.
+constexpr uid_t Nobody = 65534;
+std::string AsUnprivileged(const TTempDir& Dir, const std::function<std::string()>& Check) {
+  if (!RunningAsRoot()) return Check();
+  if (::lchown(Dir.Path().c_str(), Nobody, Nobody) != 0) return "cannot give the folder away";
+  for (const auto& Entry : fs::recursive_directory_iterator(Dir.Path()))
+    if (::lchown(Entry.path().c_str(), Nobody, Nobody) != 0) return "cannot give a file away";
+  return RunAsUser(Nobody, Nobody, {}, Check);
+}
 
 std::string Repeat(std::string_view Unit, std::size_t TotalBytes) {
   std::string Out(Unit);
@@ -131,7 +144,6 @@ class LoadFault : public ::testing::TestWithParam<TLoadCase> {};
 
 TEST_P(LoadFault, ReportsNamesTheFileChangesNothingAndStaysUsable) {
   const TLoadCase& C = GetParam();
-  if (C.NeedsNonRoot && RunningAsRoot()) GTEST_SKIP() << "root reads any file";
   TTempDir Dir;
   const std::string Good = MakeGoodFile(Dir);
   const std::string Source = C.Make(Dir);
@@ -142,10 +154,25 @@ TEST_P(LoadFault, ReportsNamesTheFileChangesNothingAndStaysUsable) {
   const auto Before = Snapshot(Dir.Path());
 
   std::string Error;
-  try {
-    Dic.LoadDic(Source);
-  } catch (const EFileError& E) {
-    Error = E.what();
+  const auto Load = [&] {
+    try {
+      Dic.LoadDic(Source);
+    } catch (const EFileError& E) {
+      Error = E.what();
+    }
+  };
+  if (C.NeedsNonRoot) {
+    // The load in a child: what it found comes back as its one line.
+    const std::string Found = AsUnprivileged(Dir, [&]() -> std::string {
+      Load();
+      if (!Dic.Words.empty() || !UI.Messages.empty()) return "not cleared: " + Error;
+      return Error.empty() ? "no error" : "error: " + Error;
+    });
+    ASSERT_EQ(Found.rfind("error: ", 0), 0u) << Found;
+    Error = Found.substr(7);
+    Dic.Words = {};
+  } else {
+    Load();
   }
   switch (C.Expect) {
     case TOutcome::Error:
@@ -200,11 +227,12 @@ const TSaveCase SaveCases[] = {
        return Path;
      },
      EISDIR},
+    // A new name there; a file there that may be written is written in place.
     {"ReadOnlyFolder",
      [](const TTempDir& Dir, const std::string& Ext) {
        const std::string Folder = Dir / "locked";
        fs::create_directory(Folder);
-       WriteBytes(Folder + "/words" + Ext, "old words\r\n");
+       WriteBytes(Folder + "/other" + Ext, "old words\r\n");
        fs::permissions(Folder, fs::perms::owner_read | fs::perms::owner_exec);
        return Folder + "/words" + Ext;
      },
@@ -226,7 +254,6 @@ class SaveFault : public ::testing::TestWithParam<std::tuple<TSaveCase, const ch
 
 TEST_P(SaveFault, RaisesNamingTheFileChangesNothingAndStaysUsable) {
   const auto& [C, Ext] = GetParam();
-  if (C.NeedsNonRoot && RunningAsRoot()) GTEST_SKIP() << "root writes anywhere";
   TTempDir Dir;
   const std::string Good = MakeGoodFile(Dir);
   const std::string Target = C.Make(Dir, Ext);
@@ -237,15 +264,20 @@ TEST_P(SaveFault, RaisesNamingTheFileChangesNothingAndStaysUsable) {
   Dic.Modified = true;
   const auto Before = Snapshot(Dir.Path());
 
-  try {
-    Dic.SaveDic(Target);
-    ADD_FAILURE() << "no error saving to " << Target;
-  } catch (const EFileError& E) {
-    const std::string What = E.what();
-    EXPECT_NE(What.find(Target), std::string::npos) << What;
-    EXPECT_NE(What.find(std::strerror(C.Errno)), std::string::npos) << What;
-  }
-  EXPECT_TRUE(Dic.Modified) << "a failed save counts as saved";
+  const auto Save = [&]() -> std::string {
+    try {
+      Dic.SaveDic(Target);
+      return "no error saving to " + Target;
+    } catch (const EFileError& E) {
+      const std::string What = E.what();
+      if (What.find(Target) == std::string::npos ||
+          What.find(std::strerror(C.Errno)) == std::string::npos)
+        return "the error does not name the file and " + std::string(std::strerror(C.Errno)) +
+               ": " + What;
+    }
+    return Dic.Modified ? "" : "a failed save counts as saved";
+  };
+  EXPECT_EQ(C.NeedsNonRoot ? AsUnprivileged(Dir, Save) : Save(), "");
   EXPECT_TRUE(Snapshot(Dir.Path()) == Before) << "a file changed, or a temporary file was left";
   EXPECT_EQ(WordsOf(AllWords(Dic)), GoodWords);
   Dic.SaveDic(Dir / ("saved" + std::string(Ext)));

@@ -10,11 +10,15 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <iterator>
 #include <new>
@@ -23,6 +27,7 @@
 #include <vector>
 
 #include "fileio.h"
+#include "privatestate.h"
 #include "recordingui.h"
 #include "testdir.h"
 #include "udict.h"
@@ -42,6 +47,8 @@ const char* CallName(TFileCall Call) {
       return "Read";
     case TFileCall::Write:
       return "Write";
+    case TFileCall::Dup:
+      return "Dup";
     case TFileCall::Fsync:
       return "Fsync";
     case TFileCall::Close:
@@ -112,10 +119,11 @@ const std::vector<TTarget> BothTargets{TTarget::OldFile, TTarget::NewName};
 
 const TSaveFault SaveFaults[] = {
     {"UnnamedOpenFails", TFileCall::OpenUnnamed, 1, EMFILE, {TWay::Unnamed}, BothTargets},
-    {"TemporaryOpenFails", TFileCall::Open, 1, EACCES, {TWay::Named}, BothTargets},
+    {"TemporaryOpenFails", TFileCall::Open, 1, EMFILE, {TWay::Named}, BothTargets},
     {"FirstWriteFails", TFileCall::Write, 1, EIO, BothWays, BothTargets},
     {"DiskFull", TFileCall::Write, 1, ENOSPC, BothWays, BothTargets},
     {"WriteInterrupted", TFileCall::Write, 1, EINTR, BothWays, BothTargets},
+    {"LockDescriptorFails", TFileCall::Dup, 1, EMFILE, BothWays, BothTargets},
     {"FsyncFails", TFileCall::Fsync, 1, EIO, BothWays, BothTargets},
     {"CloseFails", TFileCall::Close, 1, EIO, BothWays, BothTargets},
     {"LinkFails", TFileCall::Link, 1, EIO, {TWay::Unnamed}, BothTargets},
@@ -199,6 +207,185 @@ TEST_P(SaveCallFault, ReportsLeavesTheOldFileAndNoTemporaryFile) {
 
 INSTANTIATE_TEST_SUITE_P(Calls, SaveCallFault, ::testing::ValuesIn(SaveCases()), SaveCaseName);
 
+// A save that must not replace anything, beaten to the name by a file made
+// just before its new file is named: it says so and leaves that file be.
+struct TRaceCase {
+  const char* Name;
+  TWay Way;
+  TFileCall NamedBy;  // the call that gives the new file the name
+};
+
+const TRaceCase RaceCases[] = {
+    {"UnnamedFileLinked", TWay::Unnamed, TFileCall::Link},
+    {"NamedFileRenamed", TWay::Named, TFileCall::Rename},
+};
+
+class NoOverwriteRace : public LoadedDic, public ::testing::WithParamInterface<TRaceCase> {};
+
+TEST_P(NoOverwriteRace, LosesAndLeavesTheWinnersFile) {
+  const TRaceCase& C = GetParam();
+  const std::string Target = Dir / "words.dic";
+  bool Saved = true;
+  {
+    TInjection Injection(C.NamedBy, 1, 0, C.Way == TWay::Named,
+                         [&] { WriteBytes(Target, "the winner's words\r\n"); });
+    Saved = ReplaceFile(Target, "\x80loser\r\n", TSaveOver::KeepExisting);
+    EXPECT_EQ(Injection.Fired, 1);
+  }
+  EXPECT_FALSE(Saved);
+  EXPECT_EQ(ReadBytes(Target), "the winner's words\r\n");
+  EXPECT_EQ(Dir.Names(), (std::vector<std::string>{"good.txt", "words.dic"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, NoOverwriteRace, ::testing::ValuesIn(RaceCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+class SaveOutOfMemory : public LoadedDic {};
+
+// Out of memory in the middle of a save: an error that names the file, and
+// the old file as it was.
+TEST_F(SaveOutOfMemory, NamesTheFileAndKeepsTheOldOne) {
+  const std::string Target = Dir / "words.dic";
+  WriteBytes(Target, "old\r\n");
+  SetFileCallHook([](TFileCall Call) -> int {
+    if (Call == TFileCall::Write) throw std::bad_alloc();
+    return 0;
+  });
+  std::string Error;
+  try {
+    ReplaceFile(Target, "\x80new\r\n");
+  } catch (const EFileError& E) {
+    Error = E.what();
+  }
+  SetFileCallHook({});
+  EXPECT_EQ(Error, "Cannot write " + Target + ": " + std::strerror(ENOMEM));
+  EXPECT_EQ(ReadBytes(Target), "old\r\n");
+  EXPECT_EQ(Dir.Names(), (std::vector<std::string>{"good.txt", "words.dic"}));
+}
+
+// Saves from several processes at once where unnamed files are missing:
+// each names its new file before it can lock it, and none may take
+// another's for a dead one's.
+TEST(ConcurrentNamedSaves, AllSucceed) {
+  TTempDir Dir;
+  const std::string Target = Dir / "words.dic";
+  WriteBytes(Target, "\x80old\r\n");
+  constexpr int Savers = 6, Saves = 2000;
+  std::vector<pid_t> Children;
+  for (int i = 0; i < Savers; ++i) {
+    const pid_t Child = ::fork();
+    if (Child == 0) {
+      SetFileCallHook(
+          [](TFileCall Call) { return Call == TFileCall::OpenUnnamed ? EOPNOTSUPP : 0; });
+      int Failed = 0;
+      for (int n = 0; n < Saves; ++n) {
+        try {
+          ReplaceFile(Target, "\x80saver" + std::to_string(i) + "\r\n");
+        } catch (const EFileError&) {
+          ++Failed;
+        }
+      }
+      ::_exit(std::min(Failed, 255));
+    }
+    Children.push_back(Child);
+  }
+  int Failed = 0;
+  for (const pid_t Child : Children) {
+    int Status = 0;
+    ::waitpid(Child, &Status, 0);
+    Failed += WIFEXITED(Status) ? WEXITSTATUS(Status) : Saves;
+  }
+  std::printf("%d of %d saves failed\n", Failed, Savers * Saves);
+  EXPECT_EQ(Failed, 0);
+  EXPECT_EQ(Dir.Names(), std::vector<std::string>{"words.dic"});
+}
+
+// --- Writing a regular file in place -------------------------------------------
+
+// A file with a second name is written in place. A failed write puts the
+// old words back under both names and keeps no copy; when putting them back
+// fails too, the message says where they are kept.
+struct TRegularInPlaceFault {
+  const char* Name;
+  TFileCall Call;
+  int Error;
+  bool RestoreFails;  // every later write fails too
+};
+
+void PrintTo(const TRegularInPlaceFault& F, std::ostream* Out) { *Out << F.Name; }
+
+const TRegularInPlaceFault RegularInPlaceFaults[] = {
+    {"OpenFails", TFileCall::Open, EMFILE, false},
+    {"WriteFails", TFileCall::Write, EIO, false},
+    {"DiskFull", TFileCall::Write, ENOSPC, false},
+    {"FsyncFails", TFileCall::Fsync, EIO, false},
+    {"ReadFails", TFileCall::Read, EIO, false},
+    {"WriteAndRestoreFail", TFileCall::Write, EIO, true},
+};
+
+class RegularInPlaceFault : public LoadedDic,
+                            public ::testing::WithParamInterface<TRegularInPlaceFault> {
+ protected:
+  void SetUp() override {
+    LoadedDic::SetUp();
+    const char* Was = std::getenv("XDG_STATE_HOME");
+    if (Was) WasState = Was;
+    ::setenv("XDG_STATE_HOME", State.Path().c_str(), 1);
+  }
+  void TearDown() override {
+    SetFileCallHook({});
+    if (WasState) {
+      ::setenv("XDG_STATE_HOME", WasState->c_str(), 1);
+    } else {
+      ::unsetenv("XDG_STATE_HOME");
+    }
+  }
+  TTempDir State;
+  std::optional<std::string> WasState;
+};
+
+TEST_P(RegularInPlaceFault, PutsTheOldWordsBackOrSaysWhereTheyAre) {
+  const TRegularInPlaceFault& F = GetParam();
+  const std::string Target = Dir / "words.dic", Other = Dir / "other.name";
+  const std::string Old = "\x80the\r\n\x80old\r\n\x80words\r\n";
+  WriteBytes(Target, Old);
+  ASSERT_EQ(::link(Target.c_str(), Other.c_str()), 0);
+  int Seen = 0;
+  SetFileCallHook([&](TFileCall Call) {
+    if (Call != F.Call) return 0;
+    ++Seen;
+    return Seen == 1 || F.RestoreFails ? F.Error : 0;
+  });
+  std::string Error;
+  try {
+    ReplaceFile(Target, "\x80new\r\n");
+  } catch (const EFileError& E) {
+    Error = E.what();
+  }
+  SetFileCallHook({});
+  EXPECT_EQ(Seen >= 1, true) << "the call was not made";
+  const std::string Kept = State / "hangman/kept";
+  std::vector<std::string> KeptFiles;
+  if (std::filesystem::exists(Kept))
+    for (const auto& Entry : std::filesystem::directory_iterator(Kept))
+      KeptFiles.push_back(Entry.path().string());
+  const std::string Reason = "Cannot write " + Target + ": " + std::strerror(F.Error);
+  if (F.RestoreFails) {
+    ASSERT_EQ(KeptFiles.size(), 1u);
+    EXPECT_EQ(Error, Reason + "; its old words are kept in " + KeptFiles[0]);
+    EXPECT_EQ(ReadBytes(KeptFiles[0]), Old);
+  } else {
+    EXPECT_EQ(Error, Reason);
+    EXPECT_EQ(ReadBytes(Target), Old);
+    EXPECT_EQ(ReadBytes(Other), Old);
+    EXPECT_TRUE(KeptFiles.empty()) << "the old words were kept once put back";
+  }
+  EXPECT_EQ(Dir.Names(), (std::vector<std::string>{"good.txt", "other.name", "words.dic"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, RegularInPlaceFault, ::testing::ValuesIn(RegularInPlaceFaults),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
 // --- Writing in place ----------------------------------------------------------
 
 struct TInPlaceFault {
@@ -259,6 +446,28 @@ TEST_P(InPlaceCallFault, ReportsNamingTheTargetAndKeepsIt) {
 
 INSTANTIATE_TEST_SUITE_P(Calls, InPlaceCallFault, ::testing::ValuesIn(InPlaceFaults),
                          [](const auto& Info) { return std::string(Info.param.Name); });
+
+// A stream of this process's that cannot be taken up: no descriptor left.
+TEST(StreamDescriptor, ThatCannotBeCopiedIsReported) {
+  int Pipe[2];
+  ASSERT_EQ(::pipe(Pipe), 0);
+  const std::string Name = "/proc/self/fd/" + std::to_string(Pipe[1]);
+  std::string Error;
+  {
+    TInjection Injection(TFileCall::Dup, 1, EMFILE);
+    try {
+      ReplaceFile(Name, "\x80words\r\n");
+    } catch (const EFileError& E) {
+      Error = E.what();
+    }
+    EXPECT_EQ(Injection.Fired, 1);
+  }
+  ::close(Pipe[1]);
+  char Byte;
+  EXPECT_EQ(::read(Pipe[0], &Byte, 1), 0) << "something was written";
+  ::close(Pipe[0]);
+  EXPECT_EQ(Error, "Cannot write " + Name + ": " + std::strerror(EMFILE));
+}
 
 // A descriptor of this process's that is not open.
 TEST(ClosedDescriptor, IsReportedAndNothingIsMade) {
@@ -380,31 +589,107 @@ TEST_F(LoadOutOfMemory, ThrowsAndLeavesTheDictionaryEmpty) {
 
 // --- What a killed save left ---------------------------------------------------
 
-class LeftTemporaryFile : public LoadedDic {};
+enum class TLock { None, Flock, Posix, OpenFileDescription };
 
-// A temporary name beside the target that no save holds locked was left by a
-// save killed in the instant before its rename: the next save removes it. A
-// locked one belongs to a save in progress, and other names are not ours.
-TEST_F(LeftTemporaryFile, IsRemovedByTheNextSaveUnlessASaveHoldsIt) {
+// Another process holding a lock of one kind on a file, until destroyed.
+class TLockHolder {
+ public:
+  TLockHolder(const std::string& Path, TLock Kind) {
+    if (Kind == TLock::None) return;
+    int Ready[2];
+    if (::pipe(Ready) != 0 || ::pipe(Release) != 0) return;
+    Child = ::fork();
+    if (Child == 0) {
+      ::close(Release[1]);
+      ::close(Ready[0]);
+      const int Fd = ::open(Path.c_str(), O_RDWR);
+      struct flock Range {};
+      Range.l_type = F_WRLCK;
+      Range.l_whence = SEEK_SET;
+      const bool Locked =
+          Fd >= 0 && (Kind == TLock::Flock   ? ::flock(Fd, LOCK_EX) == 0
+                      : Kind == TLock::Posix ? ::fcntl(Fd, F_SETLK, &Range) == 0
+                                             : ::fcntl(Fd, F_OFD_SETLK, &Range) == 0);
+      const char Answer = Locked ? 'y' : 'n';
+      if (::write(Ready[1], &Answer, 1) != 1) ::_exit(1);
+      char Wait;
+      while (::read(Release[0], &Wait, 1) < 0 && errno == EINTR) {
+      }
+      ::_exit(0);
+    }
+    ::close(Ready[1]);
+    ::close(Release[0]);
+    char Answer = 'n';
+    Held = Child > 0 && ::read(Ready[0], &Answer, 1) == 1 && Answer == 'y';
+    ::close(Ready[0]);
+  }
+  ~TLockHolder() {
+    if (Child <= 0) return;
+    ::close(Release[1]);
+    ::waitpid(Child, nullptr, 0);
+  }
+  TLockHolder(const TLockHolder&) = delete;
+  TLockHolder& operator=(const TLockHolder&) = delete;
+  bool Held = false;
+
+ private:
+  pid_t Child = -1;
+  int Release[2] = {-1, -1};
+};
+
+struct TLeftCase {
+  const char* Name;
+  const char* FileName;
+  uid_t Owner;  // 0: the saver's own
+  int AgeSeconds;
+  TLock Lock;
+  bool Removed;
+};
+
+void PrintTo(const TLeftCase& C, std::ostream* Out) { *Out << C.Name; }
+
+constexpr int TwoHours = 2 * 60 * 60;
+
+const TLeftCase LeftCases[] = {
+    {"LeftByAKilledSave", ".words.dic.hangman-Dead01", 0, TwoHours, TLock::None, true},
+    {"HeldByFlock", ".words.dic.hangman-Held01", 0, TwoHours, TLock::Flock, false},
+    {"HeldByAPosixLock", ".words.dic.hangman-Held02", 0, TwoHours, TLock::Posix, false},
+    {"HeldByAnOpenFileDescriptionLock", ".words.dic.hangman-Held03", 0, TwoHours,
+     TLock::OpenFileDescription, false},
+    // A save without unnamed files names its new file before it can lock it.
+    {"JustMade", ".words.dic.hangman-Young1", 0, 10, TLock::None, false},
+    {"AnotherUsers", ".words.dic.hangman-abc123", 4321, TwoHours, TLock::None, false},
+    {"SevenLetters", ".words.dic.hangman-notours", 0, TwoHours, TLock::None, false},
+    {"NoMark", ".words.dic.backup", 0, TwoHours, TLock::None, false},
+    {"BesideAnotherFile", ".other.dic.hangman-Dead02", 0, TwoHours, TLock::None, false},
+};
+
+class LeftTemporaryFile : public LoadedDic, public ::testing::WithParamInterface<TLeftCase> {};
+
+// A temporary name beside the target that is the saver's, old, and locked by
+// nobody was left by a save killed in the instant before its rename: the
+// next save removes it. Anything else is not its own.
+TEST_P(LeftTemporaryFile, IsRemovedByTheNextSaveOnlyWhenItIsItsOwn) {
+  const TLeftCase& C = GetParam();
   WriteBytes(Dir / "words.dic", "old\r\n");
-  WriteBytes(Dir / ".words.dic.hangman-Dead01", "left by a killed save");
-  WriteBytes(Dir / ".words.dic.hangman-Held01", "a save in progress");
-  WriteBytes(Dir / ".words.dic.hangman-notours", "seven letters: someone else's");
-  WriteBytes(Dir / ".words.dic.backup", "six letters, but no mark: someone else's");
-  WriteBytes(Dir / ".other.dic.hangman-Dead02", "beside another file");
-  const int Held = ::open((Dir / ".words.dic.hangman-Held01").c_str(), O_RDONLY);
-  ASSERT_GE(Held, 0);
-  ASSERT_EQ(::flock(Held, LOCK_EX), 0);
+  const std::string Left = Dir / C.FileName;
+  WriteBytes(Left, "left behind");
+  if (C.Owner != 0) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    ASSERT_EQ(::chown(Left.c_str(), C.Owner, C.Owner), 0);
+  }
+  const timespec Times[2] = {{std::time(nullptr) - C.AgeSeconds, 0},
+                             {std::time(nullptr) - C.AgeSeconds, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, Left.c_str(), Times, 0), 0);
+  TLockHolder Holder(Left, C.Lock);
+  ASSERT_EQ(Holder.Held, C.Lock != TLock::None);
 
   Dic.SaveDic(Dir / "words.dic");
-  ::close(Held);
-  auto After = Snapshot(Dir.Path());
-  EXPECT_EQ(After.count(".words.dic.hangman-Dead01"), 0u);
-  EXPECT_EQ(After.count(".words.dic.hangman-Held01"), 1u);
-  EXPECT_EQ(After.count(".words.dic.hangman-notours"), 1u);
-  EXPECT_EQ(After.count(".words.dic.backup"), 1u);
-  EXPECT_EQ(After.count(".other.dic.hangman-Dead02"), 1u);
-  EXPECT_EQ(After.size(), 6u);
+  EXPECT_EQ(std::filesystem::exists(Left), !C.Removed);
+  EXPECT_EQ(Dir.Names().size(), C.Removed ? 2u : 3u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, LeftTemporaryFile, ::testing::ValuesIn(LeftCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 }  // namespace

@@ -1,21 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A large save killed (SIGKILL) at random moments, twenty times: each time
-// the folder must hold the old file or the new one, whole, and no file
-// being written; the one thing a kill may leave is the whole new file in
-// the instant it is named before its rename, and the next save removes it.
+// A large save killed (SIGKILL) at random moments, twenty times, by each of
+// the two ways a regular file is saved. By rename, the folder must hold the
+// old file or the new one, whole, and no file being written; the one thing
+// a kill may leave is the whole new file in the instant it is named before
+// its rename, and a later save removes it. In place, a file cut short must
+// have its old words kept whole where saves keep them.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "privatestate.h"
 #include "recordingui.h"
 #include "testdir.h"
 #include "udict.h"
@@ -62,8 +70,31 @@ bool SaveAndKill(TDic& Dic, const std::string& Target,
   return WIFSIGNALED(Status);
 }
 
-TEST(KilledSave, LeavesTheOldOrTheNewFileAndNothingElse) {
-  TTempDir Dir;
+// The two ways a save writes a regular file: by a new file moved over it,
+// or, for a file with a second name, in place with its old words kept.
+struct TKillCase {
+  const char* Name;
+  bool SecondName;
+};
+
+class KilledSave : public ::testing::TestWithParam<TKillCase> {};
+
+// Every file in Folder, by name.
+std::map<std::string, std::string> FilesIn(const std::string& Folder) {
+  std::map<std::string, std::string> Files;
+  if (!std::filesystem::exists(Folder)) return Files;
+  for (const auto& Entry : std::filesystem::directory_iterator(Folder))
+    Files[Entry.path().filename().string()] = ReadBytes(Entry.path().string());
+  return Files;
+}
+
+TEST_P(KilledSave, LeavesTheOldOrTheNewFileOrTheOldWordsKept) {
+  const bool InPlace = GetParam().SecondName;
+  TTempDir Dir, StateDir;
+  const char* WasState = std::getenv("XDG_STATE_HOME");
+  const std::string SavedState = WasState ? WasState : "";
+  ::setenv("XDG_STATE_HOME", StateDir.Path().c_str(), 1);
+  const std::string Kept = StateDir / "hangman/kept";
   TRecordingUI UI{TOverwrite::Yes};
   TDic Dics[2];
   std::string Bytes[2];
@@ -76,39 +107,51 @@ TEST(KilledSave, LeavesTheOldOrTheNewFileAndNothingElse) {
   }
   std::filesystem::remove(Dir / "words.txt");
   ASSERT_NE(Bytes[0], Bytes[1]);
-  // The file now holds the second dictionary; each round saves the other.
-  int Current = 1;
+  if (InPlace) {
+    ASSERT_EQ(::link((Dir / "words.dic").c_str(), (Dir / "other.name").c_str()), 0);
+  }
+  const auto Others = [&](const std::string& Name) {
+    return Name != "words.dic" && Name != "other.name";
+  };
 
   // How long one whole save takes here, to spread the kills across it.
   const auto Start = std::chrono::steady_clock::now();
   SaveAndKill(Dics[0], Dir / "words.dic", std::nullopt);
   const auto Whole = std::chrono::duration_cast<std::chrono::microseconds>(
       std::chrono::steady_clock::now() - Start);
-  Current = 0;
   ASSERT_EQ(ReadBytes(Dir / "words.dic"), Bytes[0]);
+  EXPECT_TRUE(FilesIn(Kept).empty()) << "a save that ended kept the old words";
 
   std::mt19937 Random(2026);
   std::uniform_int_distribution<long> Moment(0, Whole.count());
-  int Killed = 0, Old = 0, New = 0, Torn = 0, Partial = 0;
-  // The new file is given a temporary name for the instant before it is
-  // moved into place; a kill in that instant leaves it, whole and unlocked,
-  // for the next save to remove.
+  int Killed = 0, Old = 0, New = 0, Torn = 0, Lost = 0, Partial = 0;
+  // The new file by rename is given a temporary name for the instant before
+  // it is moved into place; a kill in that instant leaves it, whole.
   std::set<std::string> NamedAtTheInstant;
   for (int Round = 0; Round < 20; ++Round) {
-    const int Next = 1 - Current;
+    const std::string Before = ReadBytes(Dir / "words.dic");
+    const int Next = Before == Bytes[0] ? 1 : 0;
+    const auto KeptBefore = FilesIn(Kept);
     Killed += SaveAndKill(Dics[Next], Dir / "words.dic", std::chrono::microseconds(Moment(Random)));
     const std::string Now = ReadBytes(Dir / "words.dic");
-    if (Now == Bytes[Current]) {
+    if (Now == Before) {
       ++Old;
     } else if (Now == Bytes[Next]) {
       ++New;
-      Current = Next;
     } else {
       ++Torn;
+      // Cut in the middle of a write in place: the old words must be kept.
+      bool Found = false;
+      for (const auto& [Name, Words] : FilesIn(Kept))
+        Found |= !KeptBefore.count(Name) && Words == Before;
+      Lost += !Found;
+    }
+    if (InPlace) {
+      EXPECT_EQ(ReadBytes(Dir / "other.name"), Now) << "the two names differ";
     }
     for (const auto& Entry : std::filesystem::directory_iterator(Dir.Path())) {
       const std::string Name = Entry.path().filename().string();
-      if (Name == "words.dic" || NamedAtTheInstant.count(Name)) continue;
+      if (!Others(Name) || NamedAtTheInstant.count(Name)) continue;
       if (ReadBytes(Entry.path().string()) == Bytes[Next]) {
         NamedAtTheInstant.insert(Name);
       } else {
@@ -117,23 +160,45 @@ TEST(KilledSave, LeavesTheOldOrTheNewFileAndNothingElse) {
       }
     }
   }
-  // One save to the end, which clears what the kills left.
+  // What a killed save left is removed by a later save once it is old
+  // enough that no save in progress can own it.
+  for (const std::string& Name : NamedAtTheInstant) {
+    const timespec Times[2] = {{std::time(nullptr) - 7200, 0}, {std::time(nullptr) - 7200, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (Dir / Name).c_str(), Times, 0), 0);
+  }
+  const std::size_t KeptByKills = FilesIn(Kept).size();
   SaveAndKill(Dics[0], Dir / "words.dic", std::nullopt);
   int Remaining = 0;
   for (const auto& Entry : std::filesystem::directory_iterator(Dir.Path()))
-    Remaining += Entry.path().filename() != "words.dic";
+    Remaining += Others(Entry.path().filename().string());
   EXPECT_EQ(ReadBytes(Dir / "words.dic"), Bytes[0]);
+  EXPECT_EQ(FilesIn(Kept).size(), KeptByKills) << "a save that ended kept the old words";
 
   RecordProperty("KilledDuringSave", Killed);
   RecordProperty("OldFile", Old);
   RecordProperty("NewFile", New);
   std::printf(
-      "20 kills, %d during the save: old file %d, new file %d, torn %d; left behind: %d partly "
-      "written, %zu whole in the instant before the rename, %d after the next save\n",
-      Killed, Old, New, Torn, Partial, NamedAtTheInstant.size(), Remaining);
-  EXPECT_EQ(Torn, 0) << "a file was neither the old nor the new";
+      "%s: 20 kills, %d during the save: old file %d, new file %d, torn with the old words kept "
+      "%d, torn and lost %d; left behind: %d partly written, %zu whole in the instant before the "
+      "rename, %d after the next save\n",
+      GetParam().Name, Killed, Old, New, Torn - Lost, Lost, Partial, NamedAtTheInstant.size(),
+      Remaining);
+  if (WasState) {
+    ::setenv("XDG_STATE_HOME", SavedState.c_str(), 1);
+  } else {
+    ::unsetenv("XDG_STATE_HOME");
+  }
+  if (!InPlace) {
+    EXPECT_EQ(Torn, 0) << "a file was neither the old nor the new";
+  }
+  EXPECT_EQ(Lost, 0) << "a file was torn and its old words were not kept";
   EXPECT_EQ(Partial, 0) << "a file being written had a name";
   EXPECT_EQ(Remaining, 0) << "the next save did not remove what a killed save left";
 }
+
+const TKillCase KillCases[] = {{"ByRename", false}, {"InPlace", true}};
+
+INSTANTIATE_TEST_SUITE_P(Ways, KilledSave, ::testing::ValuesIn(KillCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 }  // namespace

@@ -22,10 +22,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "childcheck.h"
+#include "fileio.h"
 #include "privatedev.h"
+#include "privatestate.h"
 #include "recordingui.h"
 #include "testdir.h"
 #include "udict.h"
@@ -131,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(Nodes, NodeTarget, ::testing::ValuesIn(NodeCases),
 // --- The process's own streams ----------------------------------------------
 
 // The names under which a save reaches standard output.
-const char* const StreamNames[] = {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1", "link"};
+const char* const StreamNames[] = {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1",
+                                   "/proc/thread-self/fd/1", "link"};
 
 class StreamTarget : public ::testing::TestWithParam<const char*> {};
 
@@ -301,6 +307,176 @@ TEST(SaveOverAnotherUsersFile, KeepsItsOwnerGroupAndMode) {
   EXPECT_EQ(After.st_gid, 2345u);
   EXPECT_EQ(After.st_mode & 07777, 0640u);
   EXPECT_EQ(ReadBytes(Target), S.Bytes);
+}
+
+// --- A FIFO read slowly -------------------------------------------------------
+
+// More than a pipe holds, to a reader that takes its time: the writes must
+// wait for it, not fail because the FIFO was opened without blocking.
+TEST(SlowFifoReader, GetsEveryByteOfALargeSave) {
+  TTempDir Dir;
+  const std::string Fifo = Dir / "words.fifo";
+  ASSERT_EQ(::mkfifo(Fifo.c_str(), 0600), 0);
+  const int Reader = ::open(Fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(Reader, 0);
+  ASSERT_EQ(::fcntl(Reader, F_SETFL, 0), 0);
+  std::string Bytes;
+  for (int i = 0; Bytes.size() < (256u << 10); ++i)
+    Bytes += "\x80word" + std::to_string(i) + "\r\n";
+  std::string Got;
+  std::thread Slow([&] {
+    char Buffer[4096];
+    for (;;) {
+      ::usleep(2000);
+      const ssize_t n = ::read(Reader, Buffer, sizeof Buffer);
+      if (n <= 0) break;
+      Got.append(Buffer, static_cast<std::size_t>(n));
+    }
+  });
+  std::string Error;
+  try {
+    ReplaceFile(Fifo, Bytes);
+  } catch (const EFileError& E) {
+    Error = E.what();
+  }
+  Slow.join();
+  ::close(Reader);
+  EXPECT_EQ(Error, "");
+  EXPECT_EQ(Got.size(), Bytes.size());
+  EXPECT_TRUE(Got == Bytes);
+}
+
+// --- Links as the system follows them -----------------------------------------
+
+// Another process's deleted file, reached through /proc/PID/fd/N: the
+// system's lookup reaches the file itself, which is written where it is; a
+// walk by the link's text would make a new file named "... (deleted)".
+TEST(AnotherProcessesDeletedFile, IsWrittenThroughItsDescriptor) {
+  TTempDir Dir;
+  const std::string Gone = Dir / "gone.dic";
+  WriteBytes(Gone, "old words\r\n");
+  int Ready[2], Release[2];
+  ASSERT_EQ(::pipe(Ready), 0);
+  ASSERT_EQ(::pipe(Release), 0);
+  const pid_t Child = ::fork();
+  ASSERT_GE(Child, 0);
+  if (Child == 0) {
+    ::close(Ready[0]);
+    ::close(Release[1]);
+    const int Fd = ::open(Gone.c_str(), O_RDWR);
+    ::unlink(Gone.c_str());
+    const std::string Number = std::to_string(Fd);
+    if (::write(Ready[1], Number.data(), Number.size()) < 0) ::_exit(1);
+    ::close(Ready[1]);
+    char Wait;
+    while (::read(Release[0], &Wait, 1) < 0 && errno == EINTR) {
+    }
+    ::_exit(0);
+  }
+  ::close(Ready[1]);
+  ::close(Release[0]);
+  char Number[16] = {};
+  ASSERT_GT(::read(Ready[0], Number, sizeof Number - 1), 0);
+  ::close(Ready[0]);
+  const std::string Name = "/proc/" + std::to_string(Child) + "/fd/" + Number;
+  const std::string New = "\x80gallows\r\n\x80rope\r\n";
+  std::string Error;
+  try {
+    ReplaceFile(Name, New);
+  } catch (const EFileError& E) {
+    Error = E.what();
+  }
+  std::string Got;
+  {
+    std::ifstream In(Name, std::ios::binary);
+    Got.assign(std::istreambuf_iterator<char>(In), {});
+  }
+  ::close(Release[1]);
+  ::waitpid(Child, nullptr, 0);
+  EXPECT_EQ(Error, "");
+  EXPECT_EQ(Got, New) << "the deleted file was not written";
+  EXPECT_EQ(Dir.Names(), std::vector<std::string>{}) << "a file was made beside it";
+}
+
+// A link planted by another user in a sticky folder that anyone may write:
+// the system refuses to follow it for anyone else (fs.protected_symlinks),
+// and so must a save, even root's.
+TEST(PlantedLink, IsRefusedWhereTheSystemRefusesToFollowIt) {
+  std::string Protected;
+  std::ifstream("/proc/sys/fs/protected_symlinks") >> Protected;
+  if (Protected != "1" && Protected != "2")
+    GTEST_SKIP() << "fs.protected_symlinks is off on this machine";
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may plant a link as another user";
+  TTempDir Dir;
+  const std::string Shared = Dir / "shared", Victim = Dir / "victim.dic";
+  std::filesystem::create_directory(Shared);
+  ASSERT_EQ(::chmod(Shared.c_str(), 01777), 0);
+  WriteBytes(Victim, "root's words\r\n");
+  const std::string Link = Shared + "/words.dic";
+  ASSERT_EQ(::symlink(Victim.c_str(), Link.c_str()), 0);
+  ASSERT_EQ(::lchown(Link.c_str(), 4321, 4321), 0);
+  try {
+    ReplaceFile(Link, "\x80planted\r\n");
+    ADD_FAILURE() << "the link was followed";
+  } catch (const EFileError& E) {
+    EXPECT_EQ(std::string(E.what()), "Cannot write " + Link + ": " + std::strerror(EACCES));
+  }
+  EXPECT_EQ(ReadBytes(Victim), "root's words\r\n");
+  EXPECT_TRUE(S_ISLNK(LStat(Link).st_mode));
+}
+
+// --- Long paths -------------------------------------------------------------------
+
+// Folders of 250-letter names down to a target path of Length bytes.
+std::string DeepPath(const TTempDir& Dir, std::size_t Length) {
+  std::string Path = Dir.Path();
+  while (Path.size() + 252 + 20 < Length) {
+    Path += "/" + std::string(250, 'd');
+    std::filesystem::create_directory(Path);
+  }
+  Path += "/";
+  Path += std::string(Length - Path.size() - 4, 'w');
+  Path += ".dic";
+  return Path;
+}
+
+// The system takes a path of up to 4,095 bytes, and a chain of links each
+// up to that long; so must a save, new and over the old file: its
+// temporary names must not make the path longer.
+TEST(LongPath, OfFourThousandNinetyBytesIsSavedNewAndOver) {
+  TTempDir Dir;
+  const std::string Target = DeepPath(Dir, 4090);
+  ASSERT_EQ(Target.size(), 4090u);
+  for (const char* Words : {"\x80new\r\n", "\x80over\r\n"}) {
+    try {
+      ReplaceFile(Target, Words);
+    } catch (const EFileError& E) {
+      ADD_FAILURE() << E.what();
+    }
+    EXPECT_EQ(ReadBytes(Target), Words);
+  }
+}
+
+TEST(LongPath, ThroughThreeLinksOfTwoThousandBytes) {
+  TTempDir Dir;
+  const std::string Target = Dir / "words.dic";
+  WriteBytes(Target, "\x80old\r\n");
+  // Each link's text is about 2,000 bytes of "./" before the next name.
+  std::string Padding;
+  while (Padding.size() < 2000) Padding += "./";
+  for (const char* Link : {"one", "two", "three"}) {
+    const std::string Next = std::string(Link) == "one"   ? "two"
+                             : std::string(Link) == "two" ? "three"
+                                                          : "words.dic";
+    ASSERT_EQ(::symlink((Padding + Next).c_str(), (Dir / Link).c_str()), 0);
+  }
+  try {
+    ReplaceFile(Dir / "one", "\x80new\r\n");
+  } catch (const EFileError& E) {
+    ADD_FAILURE() << E.what();
+  }
+  EXPECT_EQ(ReadBytes(Target), "\x80new\r\n");
+  EXPECT_TRUE(S_ISLNK(LStat(Dir / "one").st_mode));
 }
 
 }  // namespace

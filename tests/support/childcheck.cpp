@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "childcheck.h"
 
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,4 +52,17 @@ std::string RunInChild(const std::function<std::string()>& Check, unsigned Secon
   if (Failure.empty() && WEXITSTATUS(Status) != 0)
     return "the child exited with " + std::to_string(WEXITSTATUS(Status));
   return Failure;
+}
+
+std::string RunAsUser(uid_t Uid, gid_t Gid, const std::vector<gid_t>& Groups,
+                      const std::function<std::string()>& Check, unsigned Seconds) {
+  if (::geteuid() != 0) return "only root may run a check as another user";
+  return RunInChild(
+      [&]() -> std::string {
+        if (::setgroups(Groups.size(), Groups.data()) != 0 || ::setresgid(Gid, Gid, Gid) != 0 ||
+            ::setresuid(Uid, Uid, Uid) != 0)
+          return std::string("cannot become the user: ") + std::strerror(errno);
+        return Check();
+      },
+      Seconds);
 }

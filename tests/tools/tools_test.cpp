@@ -75,6 +75,7 @@ class ToolTest : public ::testing::Test {
     WriteBytes(Dir / "words.txt", PlainWords);
     WriteBytes(Dir / "words.dic", OddPackedWords);
     WriteBytes(Dir / "empty.txt", "");
+    WriteBytes(Dir / "ties.txt", "zoo dogs cane cat\n");
     WriteBytes(Dir / "damaged.dic",
                "\x80"
                "cat\r\n\x80"
@@ -253,6 +254,8 @@ INSTANTIATE_TEST_SUITE_P(
         TCase{"NoWord", {"lookup", "@words.dic"}, 2, "", "wrong number of arguments"}),
     CaseName);
 
+const std::string LengthsTaken = "--lengths takes lengths 1 to 255, as in 3-8";
+
 INSTANTIATE_TEST_SUITE_P(
     List, ToolCaseTest,
     ::testing::Values(
@@ -272,6 +275,11 @@ INSTANTIATE_TEST_SUITE_P(
         TCase{"LengthZero", {"list", "@words.dic", "--lengths", "0-3"}, 2, "", "--lengths"},
         TCase{"LengthTooLong", {"list", "@words.dic", "--lengths", "3-256"}, 2, "", "--lengths"},
         TCase{"LengthsReversed", {"list", "@words.dic", "--lengths", "5-4"}, 2, "", "--lengths"},
+        // The bounds themselves, with the message that names them: a length
+        // past 255 must not wrap round to a small one.
+        TCase{"LengthZeroAlone", {"list", "@words.dic", "--lengths", "0"}, 2, "", LengthsTaken},
+        TCase{"Length256Alone", {"list", "@words.dic", "--lengths", "256"}, 2, "", LengthsTaken},
+        TCase{"LengthsUpTo256", {"list", "@words.dic", "--lengths", "1-256"}, 2, "", LengthsTaken},
         TCase{"LengthsWithoutValue", {"list", "@words.dic", "--lengths"}, 2, "", "needs a value"},
         TCase{"MissingFile", {"list", "@missing.dic"}, 2, "", "@missing.dic not found"}),
     CaseName);
@@ -384,6 +392,13 @@ INSTANTIATE_TEST_SUITE_P(
               0,
               "words: 5\nlongest word: cane (4 letters)\nbytes held in memory: <n>\n"
               "words per first letter:\n  c: 3\n  d: 1\n  z: 1\n",
+              ""},
+        // Two words of the longest length: the first in the dictionary's order.
+        TCase{"FirstOfTheLongest",
+              {"stats", "@ties.txt"},
+              0,
+              "words: 4\nlongest word: cane (4 letters)\nbytes held in memory: <n>\n"
+              "words per first letter:\n  c: 2\n  d: 1\n  z: 1\n",
               ""},
         TCase{"EmptyDictionary",
               {"stats", "@empty.txt"},

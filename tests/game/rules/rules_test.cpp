@@ -101,6 +101,19 @@ TEST_F(RulesTest, NewGameTakesFlaggedWordsAsSecretsButNotAsCandidates) {
   EXPECT_EQ(Secrets, (std::set<std::string>{"ANT", "BEE", "CAT", "EMU", "FLY"}));
 }
 
+// Any one of the three flags keeps a word out of the Tricky candidates.
+class CandidateFlagTest : public RulesTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CandidateFlagTest, AWordWithOnlyThisFlagIsNoCandidate) {
+  Fill(Dic, {"ant/" + std::string(GetParam()), "bee", "cat"});
+  Game.SetLevel(3);
+  EXPECT_EQ(Game.NewGame(Dic), 3);
+  EXPECT_EQ(Game.Candidates, (TWords{"BEE", "CAT"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, CandidateFlagTest, testing::Values("40", "20", "10"),
+                         [](const auto& Info) { return "Flag" + std::string(Info.param); });
+
 TEST_F(RulesTest, NewGameInTheMiddleOfOneStartsAfresh) {
   Fill(Dic, {"cow"});
   StartWith(3, "COW");
