@@ -1,32 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "appicon.h"
 
-#include <QPainter>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
-#include <QSvgRenderer>
-
-// The resource is compiled into a static library: nothing would pull it into
-// the program unless its initialiser is called by name. (Outside any
-// namespace, as the initialiser's declaration in the macro must be.)
-static void RegisterIconResource() { Q_INIT_RESOURCE(hangman); }
+#include <cstddef>
 
 namespace {
 
-// Drawn here rather than left to Qt's SVG icon plugin, so that the program's
-// own icon needs nothing but the SVG library it links.
+// IconSizes and IconPixels: the SVG icon drawn at each size at build time.
+#include "iconpixels.inc"
+
+// Made from pixels drawn at build time: drawing the SVG here cost every
+// start some 3 million instructions, and the SVG library.
 QIcon BuiltInIcon() {
-  static const bool Registered = (RegisterIconResource(), true);
-  (void)Registered;
-  QSvgRenderer Renderer(QStringLiteral(":/hangman/hangman.svg"));
   QIcon Icon;
-  for (int Size : {16, 24, 32, 48, 64, 128}) {
-    QPixmap Pixmap(Size, Size);
-    Pixmap.fill(Qt::transparent);
-    QPainter Painter(&Pixmap);
-    Renderer.render(&Painter);
-    Painter.end();
-    Icon.addPixmap(Pixmap);
+  std::size_t Offset = 0;
+  for (int Size : IconSizes) {
+    const QImage Image(IconPixels + Offset, Size, Size, 4 * Size,
+                       QImage::Format_ARGB32_Premultiplied);
+    Icon.addPixmap(QPixmap::fromImage(Image));
+    Offset += std::size_t(4) * Size * Size;
   }
   return Icon;
 }

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one place that speaks to libcanberra. Run the game with
 // QT_LOGGING_RULES="hangman.sound.debug=true" to see what each beep played.
+//
+// The library is opened at the first beep rather than linked: with the
+// libraries it brings (Vorbis, Ogg, TDB, libltdl) it would be loaded and
+// relocated at every start, for a sound most games never play.
 #include "sound.h"
 
 #include <canberra.h>
+#include <dlfcn.h>
 
 #include <QApplication>
 #include <QByteArray>
@@ -11,10 +16,44 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSet>
+#include <type_traits>
 
 namespace {
 
 Q_LOGGING_CATEGORY(SoundLog, "hangman.sound", QtInfoMsg)
+
+// The functions of libcanberra the game calls, looked up once it is opened.
+struct TCanberra {
+  decltype(&ca_context_create) Create = nullptr;
+  decltype(&ca_context_change_props) ChangeProps = nullptr;
+  decltype(&ca_context_open) Open = nullptr;
+  decltype(&ca_context_play) Play = nullptr;
+  decltype(&ca_context_destroy) Destroy = nullptr;
+  decltype(&ca_strerror) StrError = nullptr;
+
+  // Opens the library; false, with the reason in Error, when it or one of
+  // the functions is missing. The library stays loaded for the rest of the
+  // run.
+  bool Load(QByteArray& Error) {
+    void* Library = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!Library) {
+      Error = dlerror();
+      return false;
+    }
+    const auto Find = [Library, &Error](auto& Function, const char* Name) {
+      Function =
+          reinterpret_cast<std::remove_reference_t<decltype(Function)>>(dlsym(Library, Name));
+      if (!Function && Error.isEmpty()) Error = QByteArray("no ") + Name + " in libcanberra";
+    };
+    Find(Create, "ca_context_create");
+    Find(ChangeProps, "ca_context_change_props");
+    Find(Open, "ca_context_open");
+    Find(Play, "ca_context_play");
+    Find(Destroy, "ca_context_destroy");
+    Find(StrError, "ca_strerror");
+    return Error.isEmpty();
+  }
+};
 
 class TCanberraSound : public TSoundLayer {
  public:
@@ -22,16 +61,15 @@ class TCanberraSound : public TSoundLayer {
   TCanberraSound(const TCanberraSound&) = delete;
   TCanberraSound& operator=(const TCanberraSound&) = delete;
   ~TCanberraSound() override {
-    if (Context) ca_context_destroy(Context);
+    if (Context) Api.Destroy(Context);
   }
 
   bool PlayEvent(const char* EventId) override {
     if (!Open() || Unplayable.contains(EventId)) return false;
     // Kept in the sound server's cache: the warning comes again and again.
-    const int Result =
-        ca_context_play(Context, 0, CA_PROP_EVENT_ID, EventId, CA_PROP_EVENT_DESCRIPTION, "Warning",
-                        CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
-    qCDebug(SoundLog, "event sound %s: %s", EventId, ca_strerror(Result));
+    const int Result = Api.Play(Context, 0, CA_PROP_EVENT_ID, EventId, CA_PROP_EVENT_DESCRIPTION,
+                                "Warning", CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
+    qCDebug(SoundLog, "event sound %s: %s", EventId, Api.StrError(Result));
     // A sound that fails once is not tried again in this run: with no sound
     // device each try costs time and the sound system's complaints, at every
     // key that beeps.
@@ -56,15 +94,19 @@ class TCanberraSound : public TSoundLayer {
       Unavailable = true;
       return false;
     }
-    int Result = ca_context_create(&Context);
+    if (QByteArray Error; !Api.Load(Error)) {
+      qCDebug(SoundLog, "no event sounds: %s", Error.constData());
+      Unavailable = true;
+      return false;
+    }
+    int Result = Api.Create(&Context);
     if (Result == CA_SUCCESS)
-      Result = ca_context_change_props(Context, CA_PROP_APPLICATION_NAME, "Hangman",
-                                       CA_PROP_APPLICATION_ID, "hangman",
-                                       CA_PROP_APPLICATION_ICON_NAME, "hangman", nullptr);
-    if (Result == CA_SUCCESS) Result = ca_context_open(Context);
+      Result = Api.ChangeProps(Context, CA_PROP_APPLICATION_NAME, "Hangman", CA_PROP_APPLICATION_ID,
+                               "hangman", CA_PROP_APPLICATION_ICON_NAME, "hangman", nullptr);
+    if (Result == CA_SUCCESS) Result = Api.Open(Context);
     if (Result != CA_SUCCESS) {
-      qCDebug(SoundLog, "no event sounds: %s", ca_strerror(Result));
-      if (Context) ca_context_destroy(Context);
+      qCDebug(SoundLog, "no event sounds: %s", Api.StrError(Result));
+      if (Context) Api.Destroy(Context);
       Context = nullptr;
       Unavailable = true;
       return false;
@@ -72,6 +114,7 @@ class TCanberraSound : public TSoundLayer {
     return true;
   }
 
+  TCanberra Api;
   ca_context* Context = nullptr;
   bool Unavailable = false;
   QSet<QByteArray> Unplayable;
