@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "benchargs.h"
 #include "guessstrategy.h"
 #include "rules.h"
 #include "udict.h"
@@ -165,17 +166,9 @@ int Rates(const std::string& File) {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   std::string WordsFile, RatesFile;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view Arg = argv[i];
-    if (Arg.starts_with("--words=")) {
-      WordsFile = Arg.substr(8);
-    } else if (Arg.starts_with("--rates=")) {
-      RatesFile = Arg.substr(8);
-    } else {
-      std::cerr << "bench_guess: unknown argument " << Arg << '\n';
-      return 2;
-    }
-  }
+  if (!ReadBenchArguments(argc, argv, "bench_guess",
+                          {{"--words=", &WordsFile}, {"--rates=", &RatesFile}}))
+    return 2;
   if (!RatesFile.empty()) return Rates(RatesFile);
   if (WordsFile.empty()) {
     std::cerr << "usage: bench_guess --words=PLAIN [--rates=PLAIN] [Google Benchmark flags]\n";

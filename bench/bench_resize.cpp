@@ -14,21 +14,15 @@
 #include <string>
 #include <string_view>
 
+#include "benchargs.h"
 #include "form1.h"
+#include "stderrui.h"
 #include "udict.h"
 
 namespace {
 
 constexpr QSize Screen(1920, 1080);
 constexpr int Step = 8;  // pixels an edge moves between two events of a drag
-
-// What the loads say goes to the standard error; no question is asked.
-struct TQuietUI : TDicUI {
-  void ShowMessage(const std::string& Text) override { std::cerr << Text << '\n'; }
-  bool ConfirmYesNo(const std::string&) override { return false; }
-  TAnswer AskYesNoCancel(const std::string&) override { return TAnswer::Cancel; }
-  std::string ChooseFile() override { return {}; }
-};
 
 void Settle() { QCoreApplication::processEvents(); }
 
@@ -61,22 +55,14 @@ int main(int argc, char** argv) {
   QApplication App(argc, argv);
   benchmark::Initialize(&argc, argv);
   std::string WordsFile;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view Arg = argv[i];
-    if (Arg.starts_with("--words=")) {
-      WordsFile = Arg.substr(8);
-    } else {
-      std::cerr << "bench_resize: unknown argument " << Arg << '\n';
-      return 2;
-    }
-  }
+  if (!ReadBenchArguments(argc, argv, "bench_resize", {{"--words=", &WordsFile}})) return 2;
   if (WordsFile.empty()) {
     std::cerr << "usage: bench_resize --words=PLAIN [Google Benchmark flags]\n";
     return 2;
   }
 
   // The window's own load looks beside this program and finds nothing.
-  TQuietUI UI;
+  TStderrUI UI;
   MainDic.UI = &UI;
   TForm1 Window;
   Form1 = &Window;

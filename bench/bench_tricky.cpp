@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "benchargs.h"
 #include "rules.h"
 #include "udict.h"
 
@@ -66,15 +67,7 @@ void OnePassFilter(benchmark::State& State, const std::vector<std::string>* Word
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   std::string WordsFile;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view Arg = argv[i];
-    if (Arg.starts_with("--words=")) {
-      WordsFile = Arg.substr(8);
-    } else {
-      std::cerr << "bench_tricky: unknown argument " << Arg << '\n';
-      return 2;
-    }
-  }
+  if (!ReadBenchArguments(argc, argv, "bench_tricky", {{"--words=", &WordsFile}})) return 2;
   if (WordsFile.empty()) {
     std::cerr << "usage: bench_tricky --words=PLAIN [Google Benchmark flags]\n";
     return 2;

@@ -16,17 +16,10 @@
 #include <iostream>
 
 #include "form1.h"
+#include "stderrui.h"
 #include "udict.h"
 
 namespace {
-
-// What the loads say goes to the standard error; no question is asked.
-struct TStderrUI : TDicUI {
-  void ShowMessage(const std::string& Text) override { std::cerr << Text << '\n'; }
-  bool ConfirmYesNo(const std::string&) override { return false; }
-  TAnswer AskYesNoCancel(const std::string&) override { return TAnswer::Cancel; }
-  std::string ChooseFile() override { return {}; }
-};
 
 void TypeKey(QWidget* Target, QChar Letter) {
   const auto Key = static_cast<int>(Qt::Key_A + (Letter.toUpper().unicode() - 'A'));

@@ -35,6 +35,18 @@
 
 namespace {
 
+// What a call of the file layer raised: the error's text, or "" when it
+// raised nothing.
+template <class TCall>
+std::string FileErrorOf(TCall&& Call) {
+  try {
+    Call();
+  } catch (const EFileError& E) {
+    return E.what();
+  }
+  return {};
+}
+
 const char* CallName(TFileCall Call) {
   switch (Call) {
     case TFileCall::Open:
@@ -169,11 +181,7 @@ TEST_P(SaveCallFault, ReportsLeavesTheOldFileAndNoTemporaryFile) {
   std::string Error;
   {
     TInjection Injection(C.Fault.Call, C.Fault.Nth, C.Fault.Error, C.Way == TWay::Named);
-    try {
-      Dic.SaveDic(Target);
-    } catch (const EFileError& E) {
-      Error = E.what();
-    }
+    Error = FileErrorOf([&] { Dic.SaveDic(Target); });
     ASSERT_EQ(Injection.Fired, 1) << CallName(C.Fault.Call) << " was called " << Injection.Seen
                                   << " times";
   }
@@ -251,12 +259,7 @@ TEST_F(SaveOutOfMemory, NamesTheFileAndKeepsTheOldOne) {
     if (Call == TFileCall::Write) throw std::bad_alloc();
     return 0;
   });
-  std::string Error;
-  try {
-    ReplaceFile(Target, "\x80new\r\n");
-  } catch (const EFileError& E) {
-    Error = E.what();
-  }
+  const std::string Error = FileErrorOf([&] { ReplaceFile(Target, "\x80new\r\n"); });
   SetFileCallHook({});
   EXPECT_EQ(Error, "Cannot write " + Target + ": " + std::strerror(ENOMEM));
   EXPECT_EQ(ReadBytes(Target), "old\r\n");
@@ -356,12 +359,7 @@ TEST_P(RegularInPlaceFault, PutsTheOldWordsBackOrSaysWhereTheyAre) {
     ++Seen;
     return Seen == 1 || F.RestoreFails ? F.Error : 0;
   });
-  std::string Error;
-  try {
-    ReplaceFile(Target, "\x80new\r\n");
-  } catch (const EFileError& E) {
-    Error = E.what();
-  }
+  const std::string Error = FileErrorOf([&] { ReplaceFile(Target, "\x80new\r\n"); });
   SetFileCallHook({});
   EXPECT_EQ(Seen >= 1, true) << "the call was not made";
   const std::string Kept = State / "hangman/kept";
@@ -416,11 +414,7 @@ TEST_P(InPlaceCallFault, ReportsNamingTheTargetAndKeepsIt) {
   std::string Error;
   {
     TInjection Injection(F.Call, 1, F.Error);
-    try {
-      Dic.SaveDic(Fifo);
-    } catch (const EFileError& E) {
-      Error = E.what();
-    }
+    Error = FileErrorOf([&] { Dic.SaveDic(Fifo); });
     EXPECT_EQ(Injection.Fired, 1);
   }
   std::string Got(256, '\0');
@@ -455,11 +449,7 @@ TEST(StreamDescriptor, ThatCannotBeCopiedIsReported) {
   std::string Error;
   {
     TInjection Injection(TFileCall::Dup, 1, EMFILE);
-    try {
-      ReplaceFile(Name, "\x80words\r\n");
-    } catch (const EFileError& E) {
-      Error = E.what();
-    }
+    Error = FileErrorOf([&] { ReplaceFile(Name, "\x80words\r\n"); });
     EXPECT_EQ(Injection.Fired, 1);
   }
   ::close(Pipe[1]);
@@ -540,11 +530,7 @@ TEST_P(LoadCallFault, ReportsAndLeavesTheDictionaryEmpty) {
     TInjection Injection(
         F.Call, F.Nth, F.Error, false,
         F.Action ? std::function<void()>([&] { F.Action(Source); }) : std::function<void()>());
-    try {
-      Dic.LoadDic(Source);
-    } catch (const EFileError& E) {
-      Error = E.what();
-    }
+    Error = FileErrorOf([&] { Dic.LoadDic(Source); });
     EXPECT_EQ(Injection.Fired, 1);
   }
   EXPECT_TRUE(UI.Messages.empty());
