@@ -281,6 +281,8 @@ bool TForm1::eventFilter(QObject* Watched, QEvent* Event) {
       default:
         break;
     }
+  } else if (Watched == PlayerPanel) {
+    if (Event->type() == QEvent::ShowToParent) Layout.Release(PlayerPanel);
   } else if (Watched == StaticText1) {
     if (Event->type() == QEvent::MouseButtonRelease) {
       auto* Mouse = static_cast<QMouseEvent*>(Event);

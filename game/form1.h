@@ -108,7 +108,8 @@ class TForm1 : public QWidget, public TGameRules {
   void RecordLayout();
   // Lays the window out at the zoom its size gives.
   void FitLayout();
-  void LayOut(const TZoom& Zoom);
+  // Returns where the layout begins.
+  int LayOut(const TZoom& Zoom);
   void BoundMinimumSize();
   void PlaceStaticText1();
   void ShowGuess(char Letter, const TGuessOutcome& Outcome);
@@ -120,9 +121,19 @@ class TForm1 : public QWidget, public TGameRules {
   // Tells the player, through the letter box, what a letter typed did.
   void AnnounceGuess(char Letter, TGuessResult Result);
 
+  bool Fits(const QRect& Extent) const;
+
   TZoomedLayout Layout;
   TZoom CurrentZoom;
   QSize ZoomOneSize;
+  // The last layout that fitted at the zoom the window's size asked for, with
+  // where it began and where its controls reached.
+  struct TFitted {
+    qreal Zoom;
+    int Left;
+    QRect Extent;
+  };
+  std::optional<TFitted> Fitted;
 };
 
 extern TForm1* Form1;

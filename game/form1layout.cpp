@@ -69,7 +69,8 @@ void FitLines(QTextEdit* Memo) {
   }();
   if (Document->begin().blockFormat().lineHeightType() != QTextBlockFormat::SingleHeight)
     SetLineHeight(Document, Single);
-  Document->setTextWidth(Memo->width());
+  // Each new width lays the text out again, even an unchanged one.
+  if (Document->textWidth() != Memo->width()) Document->setTextWidth(Memo->width());
   if (Document->size().height() <= Memo->height()) return;
   int Lines = 0;
   for (QTextBlock Block = Document->begin(); Block.isValid(); Block = Block.next())
@@ -106,6 +107,10 @@ void TForm1::BuildControls() {
   setTabOrder(Levelbar, StaticText1);
 
   RecordLayout();
+  // The player's panel, hidden until the first New Game, takes its places
+  // and fonts at the window's zoom when it shows.
+  Layout.Hold(PlayerPanel);
+  PlayerPanel->installEventFilter(this);
 }
 
 // Every control's place and font as built: the layout at zoom 1.
@@ -249,7 +254,10 @@ void TForm1::FitToDesktop() {
 
   // Opens just large enough when the fonts at hand need more room than the
   // layout's own size; the zoom is measured from there.
-  ZoomOneSize = MinimumWindowSize(*this).expandedTo(WindowPlace.size());
+  const QRect Extent = ControlsExtent(*this);
+  ZoomOneSize = MinimumWindowSize(*this, Extent).expandedTo(WindowPlace.size());
+  // The controls stand as built: the layout at zoom 1 from the left edge.
+  Fitted = TFitted{1, 0, Extent};
   resize(size().expandedTo(ZoomOneSize));
   BoundMinimumSize();
 }
@@ -268,27 +276,46 @@ void TForm1::BoundMinimumSize() {
 
 void TForm1::FitLayout() {
   if (width() <= 0 || height() <= 0) return;
-  TZoom Zoom{FittingZoom(size(), ZoomOneSize)};
+  const TZoom Wanted{FittingZoom(size(), ZoomOneSize)};
+  // A new size that asks for the zoom and the place the controls have, and
+  // holds them (as when the window first grows to hold its longest texts),
+  // changes only the credit line along the bottom.
+  if (Fitted && Fitted->Zoom == Wanted.Factor &&
+      Fitted->Left == CentredLeft(width(), ZoomOneSize.width(), Wanted) && Fits(Fitted->Extent)) {
+    PlaceStaticText1();
+    return;
+  }
+  Fitted.reset();
+  TZoom Zoom = Wanted;
   // Text does not grow exactly in step with its font: where it comes out
   // wider or taller than the zoom foresaw, the zoom goes down until every
   // control and its longest text is inside.
   for (int Try = 0; Try < 8; ++Try) {
-    LayOut(Zoom);
+    const int Left = LayOut(Zoom);
     const QRect Extent = ControlsExtent(*this);
+    if (Fits(Extent)) {
+      if (Try == 0) Fitted = TFitted{Zoom.Factor, Left, Extent};
+      break;
+    }
     const int Room = height() - StaticText1->height();
-    if (Extent.right() < width() && Extent.bottom() < Room) break;
     const qreal Shrink =
         std::min(qreal(width()) / (Extent.right() + 1), qreal(Room) / (Extent.bottom() + 1));
     Zoom.Factor *= std::clamp(Shrink, qreal(0.5), qreal(0.995));
   }
 }
 
-void TForm1::LayOut(const TZoom& Zoom) {
+bool TForm1::Fits(const QRect& Extent) const {
+  return Extent.right() < width() && Extent.bottom() < height() - StaticText1->height();
+}
+
+int TForm1::LayOut(const TZoom& Zoom) {
   CurrentZoom = Zoom;
-  Layout.Apply(Zoom, CentredLeft(width(), ZoomOneSize.width(), Zoom));
+  const int Left = CentredLeft(width(), ZoomOneSize.width(), Zoom);
+  Layout.Apply(Zoom, Left);
   GallowsImage->SetZoom(Zoom.Factor);
   FitLines(Memo1);
   PlaceStaticText1();
+  return Left;
 }
 
 void TForm1::PlaceStaticText1() {

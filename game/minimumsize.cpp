@@ -12,7 +12,9 @@
 
 namespace {
 
-// The size Label grows to for Text, found by asking a label just like it.
+// The size Label grows to for Text, found by asking a label just like it
+// that takes no focus: a label that does (the credit line) lays its text out
+// as a document, which costs several times more for the same size.
 QSize LabelSize(const QLabel* Label, const QString& Text) {
   QLabel Probe;
   Probe.setFont(Label->font());
@@ -56,11 +58,10 @@ QRect ControlsExtent(const TForm1& Form) {
   return Extent;
 }
 
-QSize MinimumWindowSize(const TForm1& Form) {
-  const QRect Extent = ControlsExtent(Form);
+QSize MinimumWindowSize(const TForm1& Form, const QRect& Extent) {
   const int CreditHeight = Form.StaticText1->height();
-  const int Width =
-      std::max(Extent.right() + 1 + WindowMargin, Form.StaticText1->sizeHint().width());
+  const int Width = std::max(Extent.right() + 1 + WindowMargin,
+                             LabelSize(Form.StaticText1, Form.StaticText1->text()).width());
   const int Height = Extent.bottom() + 1 + WindowMargin + CreditHeight;
   return {Width, Height};
 }

@@ -15,4 +15,5 @@ inline constexpr int WindowMargin = 8;
 // Where the window's controls reach, each label with its longest text; the
 // credit line along the bottom not counted.
 QRect ControlsExtent(const TForm1& Form);
-QSize MinimumWindowSize(const TForm1& Form);
+// The window's least size for controls that reach Extent.
+QSize MinimumWindowSize(const TForm1& Form, const QRect& Extent);

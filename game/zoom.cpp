@@ -37,6 +37,9 @@ void TZoomedLayout::SetWindow(QWidget* Window) {
 
 void TZoomedLayout::Add(QWidget* Control, bool Grows) {
   const bool Fixed = Control->minimumSize() == Control->maximumSize();
+  // As the layout at zoom 1 leaves it, so that laying it out there again
+  // changes nothing.
+  if (Grows) Control->setMinimumSize(Control->size());
   Places.push_back({Control, Control->geometry(), Control->font(),
                     Control->testAttribute(Qt::WA_SetFont), Grows, Fixed});
 }
@@ -50,27 +53,51 @@ QFont Zoomed(QFont Font, const TZoom& Zoom) {
 
 }  // namespace
 
-void TZoomedLayout::Apply(const TZoom& Zoom, int Left) const {
+void TZoomedLayout::Apply(const TZoom& Zoom, int Left) {
+  LastZoom = Zoom;
   // Fonts first, the window's before its controls' own, so that every size
   // below is taken in the font it is shown in.
   if (Window) Window->setFont(Zoomed(WindowFont, Zoom));
-  for (const TPlace& Place : Places)
-    if (Place.Control && Place.OwnFont) Place.Control->setFont(Zoomed(Place.Font, Zoom));
+  for (const TPlace& Item : Places)
+    if (Item.Control && Item.OwnFont && !Held(Item)) Item.Control->setFont(Zoomed(Item.Font, Zoom));
+  for (const TPlace& Item : Places)
+    if (!Held(Item)) Put(Item, Left);
+}
 
-  for (const TPlace& Place : Places) {
-    QWidget* Control = Place.Control;
-    if (!Control) continue;
-    QRect Box = Zoom.Place(Place.Box);
-    if (Control->parentWidget() == Window) Box.translate(Left, 0);
-    if (Place.Fixed) {
-      Control->setFixedSize(Box.size());
-      Control->move(Box.topLeft());
-    } else if (Place.Grows) {
-      Control->setMinimumSize(Box.size());
-      Control->move(Box.topLeft());
-      Control->adjustSize();
-    } else {
-      Control->setGeometry(Box);
+void TZoomedLayout::Hold(QWidget* Panel) {
+  if (HeldPanels.contains(Panel)) return;
+  HeldPanels.push_back(Panel);
+  // Its own font, so that the window's, set anew at every zoom, stops at it.
+  Panel->setFont(Panel->font());
+}
+
+void TZoomedLayout::Release(QWidget* Panel) {
+  if (!HeldPanels.removeAll(Panel)) return;
+  Panel->setFont(QFont());  // the window's again
+  for (const TPlace& Item : Places)
+    if (Item.Control && Item.Control->parentWidget() == Panel) {
+      if (Item.OwnFont) Item.Control->setFont(Zoomed(Item.Font, LastZoom));
+      Put(Item, 0);
     }
+}
+
+bool TZoomedLayout::Held(const TPlace& Item) const {
+  return Item.Control && HeldPanels.contains(Item.Control->parentWidget());
+}
+
+void TZoomedLayout::Put(const TPlace& Item, int Left) const {
+  QWidget* Control = Item.Control;
+  if (!Control) return;
+  QRect Box = LastZoom.Place(Item.Box);
+  if (Control->parentWidget() == Window) Box.translate(Left, 0);
+  if (Item.Fixed) {
+    Control->setFixedSize(Box.size());
+    Control->move(Box.topLeft());
+  } else if (Item.Grows) {
+    Control->setMinimumSize(Box.size());
+    Control->move(Box.topLeft());
+    Control->adjustSize();
+  } else {
+    Control->setGeometry(Box);
   }
 }

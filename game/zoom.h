@@ -35,15 +35,26 @@ class TZoomedLayout {
  public:
   // Takes the window's own font, the one its controls inherit.
   void SetWindow(QWidget* Window);
-  // Takes Control's place and font as they stand. A control that grows with
-  // its text keeps its place as the least it takes; one of fixed size stays
-  // fixed, at the size the zoom gives.
+  // Takes Control's place and font as they stand: the layout at zoom 1. A
+  // control that grows with its text keeps its place as the least it takes
+  // (from now on); one of fixed size stays fixed, at the size the zoom gives.
   void Add(QWidget* Control, bool Grows = false);
   // The controls' places and fonts at Zoom, the window's controls shifted
   // right by Left.
-  void Apply(const TZoom& Zoom, int Left) const;
+  void Apply(const TZoom& Zoom, int Left);
+  // The controls inside Panel keep their places and fonts, and Panel the
+  // window's font at zoom 1, until Release(Panel) lays them out at the zoom
+  // of the last Apply: a panel hidden until it is needed costs the layout
+  // nothing, not even loading its fonts at the zoom the window opens at.
+  void Hold(QWidget* Panel);
+  void Release(QWidget* Panel);
 
  private:
+  struct TPlace;
+  // Item's place and font at the last Apply's zoom, shifted by Left.
+  void Put(const TPlace& Item, int Left) const;
+  bool Held(const TPlace& Item) const;
+
   struct TPlace {
     QPointer<QWidget> Control;
     QRect Box;
@@ -55,4 +66,6 @@ class TZoomedLayout {
   QPointer<QWidget> Window;
   QFont WindowFont;
   QList<TPlace> Places;
+  QList<QPointer<QWidget>> HeldPanels;
+  TZoom LastZoom;
 };

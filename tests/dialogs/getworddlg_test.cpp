@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "dialogtestenv.h"
+#include "typeface.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ class TGetWordDlgTest : public QObject {
              QStringLiteral("The \"Convict\"  may be peeking,  do not show the secret word"));
     QVERIFY(Dlg->HideBox->isChecked());
     QCOMPARE(Dlg->HideBox->font().pixelSize(), 13);
-    QCOMPARE(Dlg->HideBox->font().families().value(0), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(Dlg->HideBox->font().families(), MsSansSerifFamilies());
   }
 
   // Each showing: centred, an empty box with the focus, the level's limit.

@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "typeface.h"
+
 using TPositions = QList<int>;  // 1-based places in the pattern
 
 class THumanScoreDlgTest : public QObject {
@@ -70,7 +72,7 @@ class THumanScoreDlgTest : public QObject {
     QCOMPARE(Dlg->GuessLbl->text(), QStringLiteral("A"));
     QCOMPARE(Dlg->GuessLbl->font().pixelSize(), 16);
     QVERIFY(Dlg->GuessLbl->font().bold());
-    QCOMPARE(Dlg->GuessLbl->font().families().value(0), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(Dlg->GuessLbl->font().families(), MsSansSerifFamilies());
     QCOMPARE(Dlg->OKBtn->text(), QStringLiteral("OK"));
     QVERIFY(Dlg->OKBtn->isDefault());
   }

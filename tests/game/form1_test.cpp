@@ -16,6 +16,7 @@
 #include "beep.h"
 #include "gametest.h"
 #include "image.h"
+#include "typeface.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ void TestForm1::controlsAtStart() {
     QCOMPARE(Control->size(), geometry.size());
   }
   QCOMPARE(Control->font().pixelSize(), pixelSize);
-  QCOMPARE(Control->font().families().value(0), QString("MS Sans Serif"));
+  QCOMPARE(Control->font().families(), MsSansSerifFamilies());
   QVERIFY2(!Control->accessibleName().isEmpty(), "every control has an accessible name");
 }
 

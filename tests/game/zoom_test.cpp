@@ -78,6 +78,9 @@ class TestZoom : public QObject {
   void pictureAtZoom_data();
   void pictureAtZoom();
   void resizeMidGame();
+  void panelFirstShownAtZoom_data();
+  void panelFirstShownAtZoom();
+  void sameZoomMovesOnlyTheCreditLine();
 
  private:
   TTempDir Dir;
@@ -339,6 +342,68 @@ void TestZoom::resizeMidGame() {
   QCOMPARE(Window->WordLbl->text(), QString("C O W "));
   QCOMPARE(Window->DeadLbl->text(), QString(ReprieveText));
   QCOMPARE(Window->DeadLbl->font().pixelSize(), 42);
+}
+
+void TestZoom::panelFirstShownAtZoom_data() {
+  QTest::addColumn<QString>("name");
+  for (const char* Name : {"PlayerPanel", "Label5", "MovesLeftLbl", "Label2", "Edit1", "Label4",
+                           "WordLbl", "Label3", "Guesseslbl"})
+    QTest::newRow(Name) << QString(Name);
+}
+
+// The player's panel, hidden until the first game, is laid out when it
+// shows: a window resized before its first game shows it as one resized
+// during it, in places, least sizes and fonts.
+void TestZoom::panelFirstShownAtZoom() {
+  QFETCH(QString, name);
+  const QString Words = WritePlainWords(Dir, {"cow"});
+  for (const QSize Size : {QSize(1920, 1050), QSize(500, 400)}) {
+    TGameWindow During;
+    During.LoadWords(Words);
+    During.SetLevel(3);
+    During.NewGame();
+    During->setMinimumSize(0, 0);
+    During->resize(Size);
+
+    TGameWindow Before;
+    Before->setMinimumSize(0, 0);
+    Before->resize(Size);
+    Before.LoadWords(Words);
+    Before.SetLevel(3);
+    Before.NewGame();
+
+    const auto* Expected = During->findChild<QWidget*>(name);
+    const auto* Shown = Before->findChild<QWidget*>(name);
+    QVERIFY(Expected && Shown);
+    QCOMPARE(Shown->geometry(), Expected->geometry());
+    QCOMPARE(Shown->minimumSize(), Expected->minimumSize());
+    QCOMPARE(Shown->font().pixelSize(), Expected->font().pixelSize());
+    QCOMPARE(Shown->font().bold(), Expected->font().bold());
+    QCOMPARE(Shown->font().families(), Expected->font().families());
+  }
+}
+
+// A new size that asks for the zoom the window has (a taller window whose
+// width decides) leaves every control where it was and lays the credit line
+// along the new bottom.
+void TestZoom::sameZoomMovesOnlyTheCreditLine() {
+  TGameWindow Window;
+  Window.LoadWords(WritePlainWords(Dir, {"cow"}));
+  Window.SetLevel(3);
+  Window.NewGame();
+  for (const QSize Size : {Window->LayoutSize(), Window->LayoutSize() * 2}) {
+    Window->resize(Size);
+    const qreal Zoom = Window->Zoom().Factor;
+    QList<QRect> Places;
+    for (const char* Name : Controls) Places << Window->findChild<QWidget*>(Name)->geometry();
+
+    Window->resize(Size + QSize(0, 40));
+    QCOMPARE(Window->Zoom().Factor, Zoom);
+    for (qsizetype i = 0; i < Places.size(); ++i)
+      QCOMPARE(Window->findChild<QWidget*>(Controls[i])->geometry(), Places[i]);
+    QCOMPARE(Window->StaticText1->geometry(),
+             QRect(0, Window->height() - qRound(20 * Zoom), Window->width(), qRound(20 * Zoom)));
+  }
 }
 
 QTEST_MAIN(TestZoom)

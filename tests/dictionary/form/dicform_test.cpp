@@ -18,6 +18,7 @@
 #include "boxanswerer.h"
 #include "qtdicui.h"
 #include "recordingui.h"
+#include "typeface.h"
 #include "udict.h"
 
 namespace {
@@ -71,7 +72,7 @@ class TestDicForm : public QObject {
     QCOMPARE(Form->objectName(), QString("DicForm"));
     QCOMPARE(Form->windowTitle(), QString("DicForm"));
     QCOMPARE(Form->geometry(), QRect(326, 158, 435, 300));
-    QCOMPARE(Form->font().family(), QString("MS Sans Serif"));
+    QCOMPARE(Form->font().families(), MsSansSerifFamilies());
     QCOMPARE(Form->font().pixelSize(), 11);
     QCOMPARE(Form->font().styleHint(), QFont::SansSerif);
 
