@@ -172,7 +172,7 @@ void TForm1::BuildInstructions() {
 }
 
 // PlayerPanel: the letter box and what the game shows, hidden until the first
-// "New Game".
+// "New Game", when its labels are first fitted to their texts (see Hold).
 void TForm1::BuildPlayerPanel() {
   PlayerPanel = Make<QFrame>(this, "PlayerPanel", {8, 8, 225, 233});
   PlayerPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -180,10 +180,10 @@ void TForm1::BuildPlayerPanel() {
   PlayerPanel->setAccessibleName("Convict");
   PlayerPanel->hide();
 
-  Label5 = MakeLabel(PlayerPanel, "Label5", {8, 8, 65, 20}, "Convict:", 16, true);
-  MovesLeftLbl = MakeLabel(PlayerPanel, "MovesLeftLbl", {8, 40, 181, 16}, "", 13);
+  Label5 = PlaceLabel(PlayerPanel, "Label5", {8, 8, 65, 20}, "Convict:", 16, true);
+  MovesLeftLbl = PlaceLabel(PlayerPanel, "MovesLeftLbl", {8, 40, 181, 16}, "", 13);
   MovesLeftLbl->setAccessibleName("Mistakes left");
-  Label2 = MakeLabel(PlayerPanel, "Label2", {8, 69, 74, 16}, "Enter a letter", 13);
+  Label2 = PlaceLabel(PlayerPanel, "Label2", {8, 69, 74, 16}, "Enter a letter", 13);
 
   Edit1 = Make<QLineEdit>(PlayerPanel, "Edit1", {112, 65, 25, 28});
   Edit1->setReadOnly(true);  // writable only while a game is on
@@ -193,11 +193,11 @@ void TForm1::BuildPlayerPanel() {
   Edit1->installEventFilter(this);
   Label2->setBuddy(Edit1);
 
-  Label4 = MakeLabel(PlayerPanel, "Label4", {8, 96, 134, 16}, "Correct guesses so far", 13);
-  WordLbl = MakeLabel(PlayerPanel, "WordLbl", {5, 120, 100, 20}, "");
+  Label4 = PlaceLabel(PlayerPanel, "Label4", {8, 96, 134, 16}, "Correct guesses so far", 13);
+  WordLbl = PlaceLabel(PlayerPanel, "WordLbl", {5, 120, 100, 20}, "");
   SetBackground(WordLbl, QPalette::Window, Aqua);
   WordLbl->setAccessibleName(Label4->text());
-  Label3 = MakeLabel(PlayerPanel, "Label3", {8, 157, 106, 16}, "All guesses so far", 13);
+  Label3 = PlaceLabel(PlayerPanel, "Label3", {8, 157, 106, 16}, "All guesses so far", 13);
 
   Guesseslbl = Make<QLabel>(PlayerPanel, "Guesseslbl", {9, 176, 208, 41});
   Guesseslbl->setFixedSize(208, 41);

@@ -7,6 +7,13 @@
 
 QLabel* MakeLabel(QWidget* Parent, const char* Name, QRect Geometry, const QString& Text,
                   int PixelSize, bool Bold, Qt::Alignment Alignment) {
+  QLabel* Label = PlaceLabel(Parent, Name, Geometry, Text, PixelSize, Bold, Alignment);
+  Label->adjustSize();
+  return Label;
+}
+
+QLabel* PlaceLabel(QWidget* Parent, const char* Name, QRect Geometry, const QString& Text,
+                   int PixelSize, bool Bold, Qt::Alignment Alignment) {
   auto* Label = new QLabel(Parent);  // owned by Parent
   Label->setObjectName(QString::fromLatin1(Name));
   Label->setGeometry(Geometry);
@@ -15,7 +22,6 @@ QLabel* MakeLabel(QWidget* Parent, const char* Name, QRect Geometry, const QStri
   Label->setMinimumSize(Geometry.size());
   Label->setText(Text);
   Label->setAccessibleName(Text);
-  Label->adjustSize();
   return Label;
 }
 

@@ -14,6 +14,11 @@ class QWidget;
 QLabel* MakeLabel(QWidget* Parent, const char* Name, QRect Geometry, const QString& Text,
                   int PixelSize = 0, bool Bold = false,
                   Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignTop);
+// The same label at the size given, not yet grown to its text: for one that
+// is measured later (which loads its font), when the panel it is in shows.
+QLabel* PlaceLabel(QWidget* Parent, const char* Name, QRect Geometry, const QString& Text,
+                   int PixelSize = 0, bool Bold = false,
+                   Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignTop);
 
 // Sets a label's text; a label whose text says nothing on its own is named
 // for screen readers by what it shows (Purpose), followed by the text.
