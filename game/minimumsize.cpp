@@ -12,10 +12,11 @@
 
 namespace {
 
-// The size Label grows to for Text, found by asking a label just like it
-// that takes no focus: a label that does (the credit line) lays its text out
-// as a document, which costs several times more for the same size.
-QSize LabelSize(const QLabel* Label, const QString& Text) {
+// The least size that holds Label with any of Texts, found by asking a label
+// just like it that takes no focus: a label that does (the credit line) lays
+// its text out as a document, which costs several times more for the same
+// size.
+QSize LabelSize(const QLabel* Label, const QStringList& Texts) {
   QLabel Probe;
   Probe.setFont(Label->font());
   Probe.setAlignment(Label->alignment());
@@ -24,8 +25,12 @@ QSize LabelSize(const QLabel* Label, const QString& Text) {
   Probe.setFrameStyle(Label->frameStyle());
   Probe.setWordWrap(Label->wordWrap());
   Probe.setMinimumSize(Label->minimumSize());
-  Probe.setText(Text);
-  return Probe.sizeHint();
+  QSize Size;
+  for (const QString& Text : Texts) {
+    Probe.setText(Text);
+    Size = Size.expandedTo(Probe.sizeHint());
+  }
+  return Size;
 }
 
 // Every text each label of the window whose text changes can show: those
@@ -54,14 +59,14 @@ QRect ControlsExtent(const TForm1& Form) {
   for (const QWidget* Child : Form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (!Child->objectName().isEmpty() && Child != Form.StaticText1) Extent |= Child->geometry();
   for (const auto& [Label, Texts] : ChangingTexts(Form))
-    for (const QString& Text : Texts) Extent |= QRect(Label->pos(), LabelSize(Label, Text));
+    Extent |= QRect(Label->pos(), LabelSize(Label, Texts));
   return Extent;
 }
 
 QSize MinimumWindowSize(const TForm1& Form, const QRect& Extent) {
   const int CreditHeight = Form.StaticText1->height();
   const int Width = std::max(Extent.right() + 1 + WindowMargin,
-                             LabelSize(Form.StaticText1, Form.StaticText1->text()).width());
+                             LabelSize(Form.StaticText1, {Form.StaticText1->text()}).width());
   const int Height = Extent.bottom() + 1 + WindowMargin + CreditHeight;
   return {Width, Height};
 }
