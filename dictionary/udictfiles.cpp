@@ -87,9 +87,13 @@ bool TDic::LoadPacked(std::string_view Bytes, const std::string& Name) {
 }
 
 // The index is gathered while the words are packed, as BuildIndex would
-// build it from the entries.
+// build it from the entries. A list a program wrote, sorted and each word
+// once, is packed in the pass that reads its words; any other is sorted
+// first, read again from the start.
 void TDic::LoadPlain(std::string& Bytes) {
-  TakeIndex(PackWords(DistinctWords(Bytes), Bytes, Words));
+  TLetterIndex Index;
+  if (!PackWordsInOrder(Bytes, Words, Index)) Index = PackWords(DistinctWords(Bytes), Bytes, Words);
+  TakeIndex(Index);
 }
 
 // An index gathered by a loader, which built it as BuildIndex would.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "packedformat.h"
+#include "wordscan.h"
 
 namespace {
 
@@ -95,4 +96,61 @@ TLetterIndex PackWords(const TDistinctWords& Found, std::string_view Text, TEntr
   FillLetterSlots(Index.LetterStart, Last, 'z' + 1, Found.size());
   Index.MaxWordLen = IndexCount(Longest);
   return Index;
+}
+
+bool PackWordsInOrder(std::string& Bytes, TEntryList& Words, TLetterIndex& Index) {
+  const std::size_t End = std::min(Bytes.find(PackedFormat::EndOfText), Bytes.size());
+  char* const Text = Bytes.data();
+  const char* const TextEnd = Text + Bytes.size();
+  // A word and the byte after it take two bytes at least. Reserved here, so
+  // that nothing is allocated (and nothing can throw) while the entries are
+  // written in place.
+  std::vector<std::uint64_t> Checkpoints;
+  Checkpoints.reserve((End / 2 + 1) / TEntryList::Stride + 1);
+  TLetterIndex Found;
+  char Last = 'a' - 1;
+  std::size_t Longest = 0, Count = 0;
+  bool InOrder = false;
+  std::string Packed;
+  // An entry takes at most its word and a byte, and a byte that is no letter
+  // follows every word but the last: End + 1 bytes hold them all. The room
+  // is not cleared first; only what the entries take is kept.
+  Packed.resize_and_overwrite(End + 1, [&](char* const Start, const std::size_t Room) {
+    char* Out = Start;
+    char* const OutEnd = Start + Room;
+    std::string_view Prev;
+    InOrder = wordscan::ForEachWord(Text, End, [&](std::size_t Offset, std::size_t Length) {
+      const std::string_view Word(Text + Offset, Length);
+      const std::size_t Same = wordscan::CommonLength(Prev, Word, TextEnd);
+      const bool After =
+          Same < std::min(Prev.size(), Length)
+              ? static_cast<unsigned char>(Word[Same]) > static_cast<unsigned char>(Prev[Same])
+              : Length > Prev.size();
+      if (!After) return false;
+      if (Count % TEntryList::Stride == 0)
+        Checkpoints.push_back(static_cast<std::uint64_t>(Out - Start));
+      const std::size_t n = std::min(Same, MaxShared);
+      if (n == 0) FillLetterSlots(Found.LetterStart, Last, Word[0], Count);
+      Longest = std::max(Longest, Length);
+      ++Count;
+      const std::size_t Rest = Length - n;
+      *Out++ = static_cast<char>(HeadBit | n);
+      if (Rest <= Wide && OutEnd - Out >= static_cast<std::ptrdiff_t>(Wide) &&
+          TextEnd - (Word.data() + n) >= static_cast<std::ptrdiff_t>(Wide))
+        std::memcpy(Out, Word.data() + n, Wide);
+      else
+        std::memcpy(Out, Word.data() + n, Rest);
+      Out += Rest;
+      Prev = Word;
+      return true;
+    });
+    return InOrder ? static_cast<std::size_t>(Out - Start) : 0;
+  });
+  if (!InOrder) return false;
+  Packed.shrink_to_fit();
+  Words.Assign(std::move(Packed), std::move(Checkpoints), Count);
+  FillLetterSlots(Found.LetterStart, Last, 'z' + 1, Count);
+  Found.MaxWordLen = IndexCount(Longest);
+  Index = Found;
+  return true;
 }

@@ -4,6 +4,7 @@
 // flags set.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "entrylist.h"
@@ -16,3 +17,11 @@
 // whole buffer the words lie in: comparing and copying words may read ahead
 // inside it.
 TLetterIndex PackWords(const TDistinctWords& Found, std::string_view Text, TEntryList& Words);
+
+// The same for the words of a plain list's whole text Bytes, read in one
+// pass, when every word comes strictly after the one before (as in a list a
+// program wrote, sorted and each word once): then Words and Index take them
+// and the result is true. At the first word out of order it stops and
+// returns false, Words and Index untouched, the text lower-cased part of the
+// way, as DistinctWords does it.
+bool PackWordsInOrder(std::string& Bytes, TEntryList& Words, TLetterIndex& Index);

@@ -317,6 +317,49 @@ TEST_P(DistinctWordsTest, PacksEveryWordAfterTheOneBefore) {
     EXPECT_EQ(Words[i], PackEntry(i ? Expected[i - 1] : "", Expected[i], false, false, false));
 }
 
+// A text whose words come in order is packed in one pass exactly as sorting
+// and packing pack it; any other is refused with the entries untouched and
+// then read the general way as if never tried.
+TEST_P(DistinctWordsTest, PacksInOnePassExactlyWhenInOrder) {
+  for (unsigned Seed = 1; Seed <= 3; ++Seed) {
+    std::mt19937 Random(Seed);
+    const std::string Text = GetParam().Make(Random);
+    std::string Sorted = Text;
+    TEntryList Expected;
+    const TLetterIndex ExpectedIndex = PackWords(DistinctWords(Sorted), Sorted, Expected);
+    std::string Copy = Text;
+    const TDistinctWords Found = DistinctWords(Copy);
+    const bool InOrder = Found.SharedCounts().size() == Found.size();
+
+    std::string Bytes = Text;
+    TEntryList Words;
+    Words.push_back("\x80old");
+    TLetterIndex Index;
+    Index.MaxWordLen = -1;
+    ASSERT_EQ(PackWordsInOrder(Bytes, Words, Index), InOrder) << "seed " << Seed;
+    if (GetParam().Order != TOrder::Any) {
+      EXPECT_EQ(InOrder, GetParam().Order == TOrder::InOrder) << "seed " << Seed;
+    }
+    if (InOrder) {
+      EXPECT_EQ(Words.Bytes(), Expected.Bytes()) << "seed " << Seed;
+      ASSERT_EQ(Words.size(), Expected.size());
+      for (std::size_t i = 0; i <= Words.size(); ++i)
+        ASSERT_EQ(Words.OffsetOf(i), Expected.OffsetOf(i)) << "entry " << i;
+      EXPECT_EQ(Index.LetterStart, ExpectedIndex.LetterStart);
+      EXPECT_EQ(Index.MaxWordLen, ExpectedIndex.MaxWordLen);
+      EXPECT_EQ(Bytes, LowerBeforeEndOfText(Text));
+      EXPECT_LE(Words.MemoryUsed(), Expected.MemoryUsed());
+    } else {
+      ASSERT_EQ(Words.size(), 1U);
+      EXPECT_EQ(Words[0], "\x80old");
+      EXPECT_EQ(Index.MaxWordLen, -1);
+      const TDistinctWords Again = DistinctWords(Bytes);
+      EXPECT_EQ(std::vector<std::string>(Again.begin(), Again.end()), ReferenceWords(Text));
+      EXPECT_EQ(Bytes, LowerBeforeEndOfText(Text));
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Inputs, DistinctWordsTest,
     testing::Values(

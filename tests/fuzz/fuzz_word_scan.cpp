@@ -4,7 +4,9 @@
 // 0x1A, lower-case that part of the text in place and leave the rest alone,
 // and take the runs in their own order, with their shared counts, exactly
 // when they come strictly ascending; PackWords must give the entries
-// PackEntry gives, word after word, and the index BuildIndex would build.
+// PackEntry gives, word after word, and the index BuildIndex would build;
+// PackWordsInOrder must give the same in one pass exactly then, and leave
+// the entries alone otherwise.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -68,5 +70,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   FUZZ_CHECK(Index.MaxWordLen == Indexed.MaxWordLen);
   for (std::size_t i = 0; i <= Entries.size(); ++i)
     FUZZ_CHECK(Entries.OffsetOf(i) == Indexed.Words.OffsetOf(i));
+
+  std::string Again = Original;
+  TEntryList OnePass;
+  TLetterIndex OnePassIndex;
+  OnePassIndex.MaxWordLen = -1;
+  FUZZ_CHECK(PackWordsInOrder(Again, OnePass, OnePassIndex) == Ascending);
+  if (Ascending) {
+    FUZZ_CHECK(OnePass.Bytes() == Entries.Bytes());
+    FUZZ_CHECK(OnePass.size() == Entries.size());
+    for (std::size_t i = 0; i <= OnePass.size(); ++i)
+      FUZZ_CHECK(OnePass.OffsetOf(i) == Entries.OffsetOf(i));
+    FUZZ_CHECK(OnePassIndex.LetterStart == Index.LetterStart);
+    FUZZ_CHECK(OnePassIndex.MaxWordLen == Index.MaxWordLen);
+  } else {
+    FUZZ_CHECK(OnePass.size() == 0 && OnePassIndex.MaxWordLen == -1);
+  }
   return 0;
 }
