@@ -350,19 +350,33 @@ void WriteAll(int Fd, std::string_view Bytes, const std::string& FileName, bool 
 
 // Reads what is left of the file open on Fd.
 std::string ReadRest(int Fd, std::size_t Expected, const char* What, const std::string& FileName) {
-  std::string Bytes(Expected + 1, '\0');
-  std::size_t Done = 0;
-  for (;;) {
-    if (Done == Bytes.size()) Bytes.resize(Bytes.size() + (1 << 16));
-    const ssize_t Got = SysRead(Fd, Bytes.data() + Done, Bytes.size() - Done);
-    if (Got == 0) break;
-    if (Got < 0) {
-      if (errno == EINTR) continue;
-      Fail(What, FileName, errno);
-    }
-    Done += static_cast<std::size_t>(Got);
+  // The bytes are read into room that is not cleared first; a file that
+  // grew meanwhile gets more room, 64 KiB at a time.
+  std::string Bytes;
+  std::size_t Room = Expected + 1;
+  bool More = true;
+  int Error = 0;
+  while (More && Error == 0) {
+    const std::size_t Kept = Bytes.size();
+    Bytes.resize_and_overwrite(Room, [&](char* Data, std::size_t Size) {
+      std::size_t Done = Kept;
+      while (Done < Size) {
+        const ssize_t Got = SysRead(Fd, Data + Done, Size - Done);
+        if (Got > 0) {
+          Done += static_cast<std::size_t>(Got);
+        } else if (Got == 0) {
+          More = false;
+          break;
+        } else if (errno != EINTR) {
+          Error = errno;
+          break;
+        }
+      }
+      return Done;
+    });
+    Room = Bytes.size() + (1 << 16);
   }
-  Bytes.resize(Done);
+  if (Error != 0) Fail(What, FileName, Error);
   return Bytes;
 }
 
