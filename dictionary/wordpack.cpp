@@ -40,6 +40,54 @@ std::size_t SharedCount(std::string_view Prev, std::string_view Word, const char
   return n;
 }
 
+// Writes entries one after another into room that holds them all, noting
+// the offset of every Stride-th entry and gathering the letter index.
+class TEntryWriter {
+ public:
+  TEntryWriter(char* Start, char* End, std::vector<std::uint64_t>& Checkpoints)
+      : Start(Start), Out(Start), End(End), Checkpoints(Checkpoints) {}
+
+  // The entry of Word, which shares n letters with the word before and lies
+  // in a buffer that ends at TextEnd.
+  void Add(std::string_view Word, std::size_t n, const char* TextEnd) {
+    if (Count % TEntryList::Stride == 0)
+      Checkpoints.push_back(static_cast<std::uint64_t>(Out - Start));
+    // A word that shares no letter with the one before may start a letter's
+    // block: the letters from the last block's on up to its own start there.
+    if (n == 0) FillLetterSlots(Index.LetterStart, Last, Word[0], Count);
+    Longest = std::max(Longest, Word.size());
+    ++Count;
+    const std::size_t Rest = Word.size() - n;
+    *Out++ = static_cast<char>(HeadBit | n);
+    // A fixed-size copy where both buffers have room: the bytes past the
+    // rest are overwritten by the entries that follow.
+    if (Rest <= Wide && End - Out >= static_cast<std::ptrdiff_t>(Wide) &&
+        TextEnd - (Word.data() + n) >= static_cast<std::ptrdiff_t>(Wide))
+      std::memcpy(Out, Word.data() + n, Wide);
+    else
+      std::memcpy(Out, Word.data() + n, Rest);
+    Out += Rest;
+  }
+
+  std::size_t Written() const { return static_cast<std::size_t>(Out - Start); }
+  std::size_t Entries() const { return Count; }
+  TLetterIndex Finish() {
+    FillLetterSlots(Index.LetterStart, Last, 'z' + 1, Count);
+    Index.MaxWordLen = IndexCount(Longest);
+    return Index;
+  }
+
+ private:
+  char* const Start;
+  char* Out;
+  char* const End;
+  std::vector<std::uint64_t>& Checkpoints;
+  TLetterIndex Index;
+  char Last = 'a' - 1;
+  std::size_t Longest = 0;
+  std::size_t Count = 0;
+};
+
 }  // namespace
 
 TLetterIndex PackWords(const TDistinctWords& Found, std::string_view Text, TEntryList& Words) {
@@ -62,39 +110,15 @@ TLetterIndex PackWords(const TDistinctWords& Found, std::string_view Text, TEntr
     Shared = &Counted;
   }
 
-  std::string Bytes(Total, '\0');
+  std::string Bytes(Total, '\0');  // exactly the room the entries take
   std::vector<std::uint64_t> Checkpoints;
   Checkpoints.reserve((Found.size() + TEntryList::Stride - 1) / TEntryList::Stride);
-  char* Out = Bytes.data();
-  char* const OutEnd = Out + Bytes.size();
-  // A word that shares no letter with the one before may start a letter's
-  // block: the letters from the last block's on up to its own start there.
-  TLetterIndex Index;
-  char Last = 'a' - 1;
-  std::size_t Longest = 0;
+  TEntryWriter Writer(Bytes.data(), Bytes.data() + Bytes.size(), Checkpoints);
   std::size_t i = 0;
-  for (const std::string_view Word : Found) {
-    if (i % TEntryList::Stride == 0)
-      Checkpoints.push_back(static_cast<std::uint64_t>(Out - Bytes.data()));
-    const std::size_t n = (*Shared)[i];
-    if (n == 0) FillLetterSlots(Index.LetterStart, Last, Word[0], i);
-    Longest = std::max(Longest, Word.size());
-    ++i;
-    const std::size_t Rest = Word.size() - n;
-    *Out++ = static_cast<char>(HeadBit | n);
-    // A fixed-size copy where both buffers have room: the bytes past the
-    // rest are overwritten by the entries that follow.
-    if (Rest <= Wide && OutEnd - Out >= static_cast<std::ptrdiff_t>(Wide) &&
-        TextEnd - (Word.data() + n) >= static_cast<std::ptrdiff_t>(Wide))
-      std::memcpy(Out, Word.data() + n, Wide);
-    else
-      std::memcpy(Out, Word.data() + n, Rest);
-    Out += Rest;
-  }
+  for (const std::string_view Word : Found) Writer.Add(Word, (*Shared)[i++], TextEnd);
+  const TLetterIndex Index = Writer.Finish();
   // The entry offsets were noted on the way: no scan of the entries for them.
   Words.Assign(std::move(Bytes), std::move(Checkpoints), Found.size());
-  FillLetterSlots(Index.LetterStart, Last, 'z' + 1, Found.size());
-  Index.MaxWordLen = IndexCount(Longest);
   return Index;
 }
 
@@ -108,16 +132,14 @@ bool PackWordsInOrder(std::string& Bytes, TEntryList& Words, TLetterIndex& Index
   std::vector<std::uint64_t> Checkpoints;
   Checkpoints.reserve((End / 2 + 1) / TEntryList::Stride + 1);
   TLetterIndex Found;
-  char Last = 'a' - 1;
-  std::size_t Longest = 0, Count = 0;
+  std::size_t Count = 0;
   bool InOrder = false;
   std::string Packed;
   // An entry takes at most its word and a byte, and a byte that is no letter
   // follows every word but the last: End + 1 bytes hold them all. The room
   // is not cleared first; only what the entries take is kept.
   Packed.resize_and_overwrite(End + 1, [&](char* const Start, const std::size_t Room) {
-    char* Out = Start;
-    char* const OutEnd = Start + Room;
+    TEntryWriter Writer(Start, Start + Room, Checkpoints);
     std::string_view Prev;
     InOrder = wordscan::ForEachWord(Text, End, [&](std::size_t Offset, std::size_t Length) {
       const std::string_view Word(Text + Offset, Length);
@@ -127,30 +149,17 @@ bool PackWordsInOrder(std::string& Bytes, TEntryList& Words, TLetterIndex& Index
               ? static_cast<unsigned char>(Word[Same]) > static_cast<unsigned char>(Prev[Same])
               : Length > Prev.size();
       if (!After) return false;
-      if (Count % TEntryList::Stride == 0)
-        Checkpoints.push_back(static_cast<std::uint64_t>(Out - Start));
-      const std::size_t n = std::min(Same, MaxShared);
-      if (n == 0) FillLetterSlots(Found.LetterStart, Last, Word[0], Count);
-      Longest = std::max(Longest, Length);
-      ++Count;
-      const std::size_t Rest = Length - n;
-      *Out++ = static_cast<char>(HeadBit | n);
-      if (Rest <= Wide && OutEnd - Out >= static_cast<std::ptrdiff_t>(Wide) &&
-          TextEnd - (Word.data() + n) >= static_cast<std::ptrdiff_t>(Wide))
-        std::memcpy(Out, Word.data() + n, Wide);
-      else
-        std::memcpy(Out, Word.data() + n, Rest);
-      Out += Rest;
+      Writer.Add(Word, std::min(Same, MaxShared), TextEnd);
       Prev = Word;
       return true;
     });
-    return InOrder ? static_cast<std::size_t>(Out - Start) : 0;
+    Found = Writer.Finish();
+    Count = Writer.Entries();
+    return InOrder ? Writer.Written() : 0;
   });
   if (!InOrder) return false;
   Packed.shrink_to_fit();
   Words.Assign(std::move(Packed), std::move(Checkpoints), Count);
-  FillLetterSlots(Found.LetterStart, Last, 'z' + 1, Count);
-  Found.MaxWordLen = IndexCount(Longest);
   Index = Found;
   return true;
 }
