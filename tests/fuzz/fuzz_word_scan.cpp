@@ -6,7 +6,7 @@
 // when they come strictly ascending; PackWords must give the entries
 // PackEntry gives, word after word, and the index BuildIndex would build;
 // PackWordsInOrder must give the same in one pass exactly then, and leave
-// the entries alone otherwise.
+// the entries alone otherwise; and always for the words listed in order.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -86,5 +86,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   } else {
     FUZZ_CHECK(OnePass.size() == 0 && OnePassIndex.MaxWordLen == -1);
   }
+
+  // The same words written out in order, one a line, as a program writes a
+  // list, are always packed in one pass, to the same entries.
+  std::string Listed;
+  for (const std::string& Word : Words) Listed += Word + '\n';
+  TEntryList FromList;
+  TLetterIndex FromListIndex;
+  FUZZ_CHECK(PackWordsInOrder(Listed, FromList, FromListIndex));
+  FUZZ_CHECK(FromList.Bytes() == Entries.Bytes());
+  for (std::size_t i = 0; i <= FromList.size(); ++i)
+    FUZZ_CHECK(FromList.OffsetOf(i) == Entries.OffsetOf(i));
+  FUZZ_CHECK(FromListIndex.LetterStart == Index.LetterStart);
+  FUZZ_CHECK(FromListIndex.MaxWordLen == Index.MaxWordLen);
   return 0;
 }
