@@ -72,12 +72,13 @@ struct THeldMessage {
   QString Text;
 };
 QList<THeldMessage>* HeldMessages = nullptr;
-std::string* ProgramName = nullptr;
+const std::string* ProgramName = nullptr;
+const std::function<const char*(const char*)>* DisplayGetenv = nullptr;
 
 void HoldMessage(QtMsgType Type, const QMessageLogContext& Context, const QString& Text) {
   if (Type == QtFatalMsg) {
-    const char* Display = std::getenv("DISPLAY");
-    const char* Wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* Display = (*DisplayGetenv)("DISPLAY");
+    const char* Wayland = (*DisplayGetenv)("WAYLAND_DISPLAY");
     std::string Named;
     if (IsSet(Display)) Named += std::string(" DISPLAY=") + Display;
     if (IsSet(Wayland)) Named += std::string(" WAYLAND_DISPLAY=") + Wayland;
@@ -91,17 +92,19 @@ void HoldMessage(QtMsgType Type, const QMessageLogContext& Context, const QStrin
 
 }  // namespace
 
-std::unique_ptr<QApplication> MakeApplication(int& argc, char* argv[]) {
-  std::string Name = argc > 0 ? argv[0] : "tricky-hangman";
-  Name = Name.substr(Name.rfind('/') + 1);
+std::unique_ptr<QApplication> MakeApplication(
+    int& argc, char* argv[], const std::string& Program,
+    const std::function<const char*(const char*)>& Getenv) {
   QList<THeldMessage> Held;
-  ProgramName = &Name;
+  ProgramName = &Program;
+  DisplayGetenv = &Getenv;
   HeldMessages = &Held;
   PreviousHandler = qInstallMessageHandler(HoldMessage);
   auto App = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(PreviousHandler);
   HeldMessages = nullptr;
   ProgramName = nullptr;
+  DisplayGetenv = nullptr;
   // The application started: what Qt said meanwhile goes out after all.
   for (const THeldMessage& Message : Held) {
     const QMessageLogContext Context(nullptr, 0, nullptr, Message.Category.constData());

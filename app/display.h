@@ -19,5 +19,8 @@ std::string NoDisplayReason(const std::string& Platform,
                             const std::function<const char*(const char*)>& Getenv);
 
 // The application, or, when its platform cannot start after all (a display
-// named but not reachable), one line on standard error and exit status 1.
-std::unique_ptr<QApplication> MakeApplication(int& argc, char* argv[]);
+// named but not reachable), one line on standard error, which begins with
+// Program and names the display as Getenv reads it, and exit status 1.
+std::unique_ptr<QApplication> MakeApplication(
+    int& argc, char* argv[], const std::string& Program,
+    const std::function<const char*(const char*)>& Getenv);

@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "%s: cannot open a window: %s\n", Line.Program.c_str(), Reason.c_str());
     return NoDisplayExitCode;
   }
-  const std::unique_ptr<QApplication> App = MakeApplication(argc, argv);
+  const std::unique_ptr<QApplication> App = MakeApplication(argc, argv, Line.Program, Getenv);
   // The name message boxes carry as their title. A display name set apart
   // from it would be appended to every window's title, captions included.
   QApplication::setApplicationName("Hangman");

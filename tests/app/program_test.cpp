@@ -71,6 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
         TRunCase{"NoDisplay", {}, {}, 1, "", "no display"},
         TRunCase{"NoDisplayWithWords", {"--words", "/nonexistent"}, {}, 1, "", "no display"},
         TRunCase{"DisplayOnTheCommandLine", {"-display", ":987654"}, {}, 1, "", "reached"},
+        // The display the game was told to use, not the one in the environment.
+        TRunCase{"DisplayOnTheCommandLineOverDisplay",
+                 {"-display", ":987654"},
+                 {"DISPLAY=:987653"},
+                 1,
+                 "",
+                 "(DISPLAY=:987654)"},
         TRunCase{"UnreachableDisplay",
                  {},
                  {"QT_QPA_PLATFORM=xcb", "DISPLAY=:987654"},
