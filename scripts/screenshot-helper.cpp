@@ -5,7 +5,6 @@
 //
 //   hangman-screenshot <words file> <seed> <level> <letters>
 #include <QApplication>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +13,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <iostream>
+#include <string>
 
 #include "form1.h"
 #include "stderrui.h"
@@ -37,13 +37,11 @@ int main(int argc, char* argv[]) {
     std::cerr << "usage: hangman-screenshot <words file> <seed> <level> <letters>\n";
     return 2;
   }
-  // The start-up load looks beside this program, where there are no words:
-  // what the loads say goes to the standard error, not into a box.
+  // What the load says goes to the standard error, not into a box.
   TStderrUI UI;
   MainDic.UI = &UI;
-  TForm1 Form;
+  TForm1 Form(std::string(argv[1]), nullptr);
   Form1 = &Form;
-  MainDic.LoadDic(QFile::encodeName(QString::fromLocal8Bit(argv[1])).toStdString());
   MainDic.UI = nullptr;
 
   Form.Random.seed(static_cast<unsigned>(std::stoul(argv[2])));
