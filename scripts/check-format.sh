@@ -19,9 +19,18 @@ else
   files() { find . -path './build*' -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -print; }
 fi
 
-# clang-format names each file it would change in its warnings.
-bad=$( (files | xargs -r -d '\n' -n 25 -P "$(nproc)" clang-format --dry-run -Werror 2>&1 || true) |
-  sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' | sort -u)
-[ -z "$bad" ] && exit 0
-echo "$bad"
-exit 1
+# clang-format names each file it would change in its warnings; it fails
+# for those, and for anything else it cannot do (no style file, a file it
+# cannot read), which is named as it said it.
+status=0
+out=$(files | xargs -r -d '\n' -n 25 -P "$(nproc)" clang-format --dry-run -Werror 2>&1) || status=$?
+bad=$(sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' <<<"$out" | sort -u)
+if [ -n "$bad" ]; then
+  echo "$bad"
+  exit 1
+fi
+if [ "$status" -ne 0 ]; then
+  echo "$out" >&2
+  exit 2
+fi
+exit 0

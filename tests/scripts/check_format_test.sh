@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/check-format.sh on a tree of its own, with the project's
 # .clang-format: a formatted source passes, and one badly formatted source
-# among formatted ones fails the check, named by it.
+# among formatted ones fails the check, named by it; a style file that
+# clang-format cannot read fails it too, whatever the sources.
 #
 #   check_format_test.sh <scripts/check-format.sh> <.clang-format>
 set -euo pipefail
@@ -28,4 +29,11 @@ status=$?
 set -e
 [ "$status" = 1 ] || fail "a badly formatted source passed (exit $status)"
 [ "$out" = ./game/bad.cpp ] || fail "the checker named '$out', not ./game/bad.cpp"
-echo "check-format.sh: a formatted tree passes, a misformatted source fails"
+rm "$tree/game/bad.cpp"
+printf 'BasedOnStyle: NoSuchStyle\n' >"$tree/.clang-format"
+set +e
+bash "$checker" "$tree" >/dev/null 2>&1
+status=$?
+set -e
+[ "$status" = 2 ] || fail "an unreadable style file passed (exit $status)"
+echo "check-format.sh: a formatted tree passes, a misformatted source or style file fails"
