@@ -25,8 +25,10 @@ deb=dist/hangman_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).deb
 [ -f "$deb" ] || fail "make deb left no $deb"
 
 echo "== lintian"
-lintian --fail-on error "$deb" 2>&1 | grep -v '^running with root privileges' || true
-lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian reports an error"
+status=0
+report=$(lintian --fail-on error "$deb" 2>&1) || status=$?
+grep -v '^running with root privileges' <<<"$report" || true
+[ "$status" -eq 0 ] || fail "lintian reports an error"
 
 tree=$work/tree
 dpkg-deb -x "$deb" "$tree"
