@@ -14,8 +14,6 @@ struct TCommandLine;
 // Reads an environment variable; null or empty is unset.
 using TGetenv = std::function<const char*(const char*)>;
 
-inline constexpr char WordsFileName[] = "HangmanWords.txt";
-
 // Where the player's own list goes, by the XDG base-directory rules; "" when
 // neither XDG_DATA_HOME (absolute) nor HOME says.
 std::string PlayerWordsFile(const TGetenv& Getenv);

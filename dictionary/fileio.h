@@ -59,6 +59,9 @@ bool FileExists(const std::string& FileName);
 // The folder of the running executable, as the bytes the system gives, with
 // no slash at the end; "." when the system does not say.
 std::string ExecutableFolder();
+// The name of the game's word list, which lies in that folder (and, the
+// player's own, in the data folder).
+inline constexpr char WordsFileName[] = "HangmanWords.txt";
 
 // For tests: the system calls of this file layer, which a hook run before
 // each one can make fail.

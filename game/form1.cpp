@@ -40,7 +40,7 @@ bool MovesFocus(const QKeyEvent* Key) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : TForm1(ExecutableFolder() + "/HangmanWords.txt", parent) {}
+TForm1::TForm1(QWidget* parent) : TForm1(ExecutableFolder() + "/" + WordsFileName, parent) {}
 
 TForm1::TForm1(const std::optional<std::string>& WordsFile, QWidget* parent) : QWidget(parent) {
   BuildControls();
