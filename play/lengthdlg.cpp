@@ -6,38 +6,31 @@
 #include <QSpinBox>
 
 #include "accessibility.h"
+#include "controls.h"
 #include "guesstexts.h"
 
 TLengthDlg::TLengthDlg(QWidget* parent) : TFixedDialog(parent, 313, 110) {
   setObjectName(QStringLiteral("LengthDlg"));
   setWindowTitle(QStringLiteral("Hangman - Your secret word"));
 
-  QuestionLbl = new QLabel(QString::fromLatin1(LengthQuestion), this);
-  QuestionLbl->setObjectName(QStringLiteral("QuestionLbl"));
-  QuestionLbl->setGeometry(16, 16, 200, 20);
+  QuestionLbl = Make<QLabel>(this, "QuestionLbl", {16, 16, 200, 20});
+  QuestionLbl->setText(QString::fromLatin1(LengthQuestion));
 
-  LengthBox = new QSpinBox(this);
-  LengthBox->setObjectName(QStringLiteral("LengthBox"));
+  LengthBox = Make<QSpinBox>(this, "LengthBox", {224, 14, 56, 24});
   LengthBox->setAccessibleName(QString::fromLatin1(LengthQuestion));
-  LengthBox->setGeometry(224, 14, 56, 24);
   QuestionLbl->setBuddy(LengthBox);
 
-  OKBtn = new QPushButton(QStringLiteral("OK"), this);
-  OKBtn->setObjectName(QStringLiteral("OKBtn"));
-  OKBtn->setGeometry(72, 68, 75, 25);
+  OKBtn = Make<QPushButton>(this, "OKBtn", {72, 68, 75, 25});
+  OKBtn->setText(QStringLiteral("OK"));
   OKBtn->setDefault(true);
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 
-  CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-  CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-  CancelBtn->setGeometry(166, 68, 75, 25);
+  CancelBtn = Make<QPushButton>(this, "CancelBtn", {166, 68, 75, 25});
+  CancelBtn->setText(QStringLiteral("Cancel"));
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TLengthDlg::SetRange(int Shortest, int Longest) {
-  LengthBox->setRange(Shortest, Longest);
-  LengthBox->setValue(Longest);
-}
+void TLengthDlg::SetRange(int Shortest, int Longest) { LengthBox->setRange(Shortest, Longest); }
 
 int TLengthDlg::Length() const { return LengthBox->value(); }
 
