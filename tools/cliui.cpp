@@ -1,19 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cliui.h"
 
+#include <filesystem>
+#include <system_error>
+
 std::string ToolMessage(std::string_view Text) {
   std::string Line = "hangman-dict: ";
   Line += Text;
-  const std::size_t First = 14;
-  if (Text.size() >= 2 && Line[First] >= 'A' && Line[First] <= 'Z' && Line[First + 1] >= 'a' &&
-      Line[First + 1] <= 'z')
-    Line[First] = static_cast<char>(Line[First] - 'A' + 'a');
   Line += '\n';
   return Line;
 }
 
+std::string DictionaryMessage(std::string_view Text) {
+  std::string Lowered(Text);
+  if (Lowered.size() >= 2 && Lowered[0] >= 'A' && Lowered[0] <= 'Z' && Lowered[1] >= 'a' &&
+      Lowered[1] <= 'z')
+    Lowered[0] = static_cast<char>(Lowered[0] - 'A' + 'a');
+  return ToolMessage(Lowered);
+}
+
+bool IsFolderTarget(const std::string& Name, std::ostream& Err) {
+  std::error_code Error;
+  if (Name == "-" || !std::filesystem::is_directory(Name, Error)) return false;
+  Err << ToolMessage("cannot write " + Name + ": Is a directory");
+  return true;
+}
+
 void TCliUI::ShowMessage(const std::string& Text) {
-  Err << ToolMessage(Text);
+  Err << DictionaryMessage(Text);
   MessageShown = true;
 }
 

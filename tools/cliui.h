@@ -10,11 +10,16 @@
 
 #include "udict.h"
 
-// One line of standard error: "hangman-dict: " and Text, whose first word
-// is put in lower case when it is a capitalised word (the dictionary's
-// "Dictionary file ...", "Cannot read ..."), so that every message of the
-// tool reads alike.
+// One line of standard error: "hangman-dict: " and Text.
 std::string ToolMessage(std::string_view Text);
+// The same for a message of the dictionary's, whose first word is put in
+// lower case when it is a capitalised word ("Dictionary file ...", "Cannot
+// read ..."), so that it reads like the tool's own. The tool's own messages
+// may begin with a name the user gave, which keeps its case.
+std::string DictionaryMessage(std::string_view Text);
+// True, with a message on Err, when Name (not "-", standard output) is a
+// folder, which no command writes over, even with --force.
+bool IsFolderTarget(const std::string& Name, std::ostream& Err);
 
 class TCliUI : public TDicUI {
  public:

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -43,12 +42,7 @@ struct TSession {
 
   // False, with a message, when Name is a folder, which --force never
   // replaces: checked before any work is done.
-  bool Writable(const std::string& Name) {
-    std::error_code Error;
-    if (Name == "-" || !std::filesystem::is_directory(Name, Error)) return true;
-    Err << ToolMessage("cannot write " + Name + ": Is a directory");
-    return false;
-  }
+  bool Writable(const std::string& Name) { return !IsFolderTarget(Name, Err); }
 
   TCliUI UI;
   std::ostream& Err;

@@ -34,7 +34,7 @@ int Run(const std::vector<std::string>& Args, std::ostream& Out) {
   } catch (const EUsageError& Error) {
     std::cerr << ToolMessage(std::string(Error.what()) + " (see hangman-dict --help)");
   } catch (const std::exception& Error) {  // EFileError names the file and the reason
-    std::cerr << ToolMessage(Error.what());
+    std::cerr << DictionaryMessage(Error.what());
   }
   return ExitError;
 }

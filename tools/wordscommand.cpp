@@ -35,11 +35,6 @@ void LogDrops(std::ostream& Out, const std::string& Rule, const std::vector<std:
   Out << '\n';
 }
 
-std::string BaseName(const std::string& Path) {
-  const std::size_t Slash = Path.rfind('/');
-  return Slash == std::string::npos ? Path : Path.substr(Slash + 1);
-}
-
 }  // namespace
 
 int MakeWords(const TCommandLine& Line, std::ostream& StdOut, std::ostream& Err) {
@@ -49,11 +44,7 @@ int MakeWords(const TCommandLine& Line, std::ostream& StdOut, std::ostream& Err)
   const bool ToStdOut = OutName == "-";
   std::ostream NoLog(nullptr);
   std::ostream& Out = ToStdOut ? NoLog : StdOut;
-  std::error_code Error;
-  if (!ToStdOut && std::filesystem::is_directory(OutName, Error)) {
-    Err << ToolMessage("cannot write " + OutName + ": Is a directory");
-    return ExitError;
-  }
+  if (IsFolderTarget(OutName, Err)) return ExitError;
 
   std::vector<std::string> Entries;
   std::string Named;
@@ -83,6 +74,7 @@ int MakeWords(const TCommandLine& Line, std::ostream& StdOut, std::ostream& Err)
     Err << ToolMessage(OutName + " exists; use --force to overwrite it");
     return ExitError;
   }
-  Out << BaseName(OutName) << ": " << DescribeLengths(Result.Kept) << '\n';
+  Out << std::filesystem::path(OutName).filename().string() << ": " << DescribeLengths(Result.Kept)
+      << '\n';
   return ExitSuccess;
 }

@@ -483,6 +483,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A tie (n and t after ca_) goes either way by the seed, and one seed always
 // the same way.
+// Names given on the command line keep their case in the tool's messages;
+// only the dictionary's own messages begin in lower case like the tool's.
+TEST_F(ToolTest, NamesKeepTheirCase) {
+  WriteBytes(Dir / "English.dic", "keep me\n");
+  WriteBytes(Dir / "Words.txt", "keep me too\n");
+  const auto RunHere = [this](std::vector<std::string> Args) {
+    Args.insert(Args.begin(), HANGMAN_DICT_TOOL);
+    return RunProgram(Args, {.Folder = Dir.Path()});
+  };
+  EXPECT_EQ(RunHere({"convert", "words.txt", "English.dic"}).Err,
+            "hangman-dict: English.dic exists; use --force to overwrite it\n");
+  EXPECT_EQ(RunHere({"words", "words.txt", "Words.txt"}).Err,
+            "hangman-dict: Words.txt exists; use --force to overwrite it\n");
+  EXPECT_EQ(RunHere({"list", "Missing.dic"}).Err,
+            "hangman-dict: dictionary file Missing.dic not found\n");
+}
+
 TEST_F(ToolTest, GuessTiesFollowTheSeed) {
   std::vector<std::string> Seen;
   for (int Seed = 0; Seed < 32; ++Seed) {
