@@ -187,19 +187,25 @@ void RemoveDeadTempFiles(int Dir, const std::string& Name) {
   ::closedir(List);
 }
 
+// The text of the symbolic link Name in Dir; false when it cannot be read.
+bool ReadLinkAt(int Dir, const std::string& Name, std::string& Text) {
+  Text.assign(256, '\0');
+  for (;;) {
+    const ssize_t Size = ::readlinkat(Dir, Name.c_str(), Text.data(), Text.size());
+    if (Size < 0) return false;
+    if (static_cast<std::size_t>(Size) < Text.size()) {
+      Text.resize(static_cast<std::size_t>(Size));
+      return true;
+    }
+    Text.resize(Text.size() * 2);
+  }
+}
+
 // The path the system gives for what descriptor Fd has open; "" when it
 // gives none.
 std::string DescriptorPath(int Fd) {
-  std::string Path(256, '\0');
-  for (;;) {
-    const ssize_t Size = ::readlink(SelfPath(Fd).c_str(), Path.data(), Path.size());
-    if (Size < 0) return "";
-    if (static_cast<std::size_t>(Size) < Path.size()) {
-      Path.resize(static_cast<std::size_t>(Size));
-      return Path;
-    }
-    Path.resize(Path.size() * 2);
-  }
+  std::string Path;
+  return ReadLinkAt(AT_FDCWD, SelfPath(Fd), Path) ? Path : std::string();
 }
 
 // True when the folder open on Dir is this process's list of open
@@ -216,20 +222,6 @@ bool IsOwnDescriptorFolder(int Dir) {
 bool IsDescriptorNumber(const std::string& Name) {
   return !Name.empty() && Name.size() <= 9 &&
          std::all_of(Name.begin(), Name.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// The text of the symbolic link Name in Dir; false when it cannot be read.
-bool ReadLinkAt(int Dir, const std::string& Name, std::string& Text) {
-  Text.assign(256, '\0');
-  for (;;) {
-    const ssize_t Size = ::readlinkat(Dir, Name.c_str(), Text.data(), Text.size());
-    if (Size < 0) return false;
-    if (static_cast<std::size_t>(Size) < Text.size()) {
-      Text.resize(static_cast<std::size_t>(Size));
-      return true;
-    }
-    Text.resize(Text.size() * 2);
-  }
 }
 
 // Where a save of FileName lands.
@@ -701,16 +693,8 @@ bool FileExists(const std::string& FileName) {
 }
 
 std::string ExecutableFolder() {
-  std::string Path(256, '\0');
-  for (;;) {
-    const ssize_t Size = ::readlink("/proc/self/exe", Path.data(), Path.size());
-    if (Size < 0) return ".";
-    if (static_cast<std::size_t>(Size) < Path.size()) {
-      Path.resize(static_cast<std::size_t>(Size));
-      break;
-    }
-    Path.resize(Path.size() * 2);
-  }
+  std::string Path;
+  if (!ReadLinkAt(AT_FDCWD, "/proc/self/exe", Path)) return ".";
   const auto Slash = Path.rfind('/');
   return Slash == std::string::npos ? "." : Path.substr(0, Slash);
 }
