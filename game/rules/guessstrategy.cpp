@@ -7,8 +7,10 @@
 #include <chrono>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "asciicase.h"
+#include "playablewords.h"
 #include "udict.h"
 
 namespace {
@@ -45,16 +47,9 @@ void TGuessStrategy::Resume(TDic& Dic, std::string_view Pattern, std::string_vie
   Words.clear();
   Held.clear();
   if (Known.empty() || Contradiction) return;
-  const auto Len = static_cast<std::uint8_t>(Known.size());
-  Dic.SetRange('a', Len, 'z', Len);
-  std::string Word;
-  bool Flag40, Flag20, Flag10;
-  while (Dic.NextWord(Word, Flag40, Flag20, Flag10)) {
-    if (Flag40 || Flag20 || Flag10) continue;
-    std::string Upper = ToUpperAscii(std::move(Word));
+  ForEachPlayableWord(Dic, static_cast<int>(Known.size()), [this](std::string Upper) {
     if (Fits(Upper)) Keep(std::move(Upper));
-    Word.clear();
-  }
+  });
 }
 
 void TGuessStrategy::Resume(const std::vector<std::string>& List, std::string_view Pattern,

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <utility>
 
 #include "asciicase.h"
+#include "playablewords.h"
 #include "udict.h"
 
 TLevelRules LevelRules(int Level) {
@@ -57,12 +59,10 @@ int TGameRules::NewGame(TDic& Dic) {
   const int Count = Dic.SelectRange();
 
   Candidates.clear();
-  Dic.SetRange('a', Len, 'z', Len);
-  std::string Word;
-  bool Flag40, Flag20, Flag10;
-  while (Dic.NextWord(Word, Flag40, Flag20, Flag10))
-    if (!Flag40 && !Flag20 && !Flag10) Candidates.push_back(ToUpperAscii(Word));
+  ForEachPlayableWord(Dic, Length,
+                      [this](std::string Word) { Candidates.push_back(std::move(Word)); });
 
+  std::string Word;
   Dic.GetSelected(RandomBelow(Count), Word);
   Begin(Word);
   return Length;
