@@ -114,7 +114,7 @@ void TForm1::NewGameWithWord(const std::string& Word) {
 void TForm1::ShowNewGame(int Length) {
   PlayerPanel->show();
   GallowsImage->show();
-  ShowRevealed();
+  ShowWord(Revealed);
   SetLabel(Guesseslbl, "", Label3->text());
   ClearPicture();
   DescribePicture();
@@ -149,8 +149,8 @@ void TForm1::ShowGuess(char Letter, const TGuessOutcome& Outcome) {
     AnnounceGuess(Letter, Outcome.Result);
     return;
   }
-  SetLabel(Guesseslbl, Guesseslbl->text() + QChar(Letter) + ", ", Label3->text());
-  ShowRevealed();
+  AddGuess(Letter);
+  ShowWord(Revealed);
   if (Outcome.Missed) {
     DrawPieces(Outcome.FirstPiece, Outcome.PiecesAdded, Red);
     ShowMistakesLeft();
@@ -169,11 +169,15 @@ void TForm1::ShowGuess(char Letter, const TGuessOutcome& Outcome) {
     ShowMessage(this, QString::fromStdString(GoodbyeText(SecretWord)));
 }
 
-void TForm1::ShowRevealed() {
+void TForm1::ShowWord(const std::string& Pattern) {
   // Each letter followed by a blank: "_ O O _ _ _ ".
   QString Shown;
-  for (char c : Revealed) Shown += QString(QChar(c)) + ' ';
+  for (char c : Pattern) Shown += QString(QLatin1Char(c)) + ' ';
   SetLabel(WordLbl, Shown, Label4->text());
+}
+
+void TForm1::AddGuess(char Letter) {
+  SetLabel(Guesseslbl, Guesseslbl->text() + QLatin1Char(Letter) + ", ", Label3->text());
 }
 
 void TForm1::ShowMistakesLeft() {

@@ -52,6 +52,11 @@ class TForm1 : public QWidget, public TGameRules {
   // Applies one letter 'A'..'Z' and shows what it did; true while the game
   // goes on.
   bool ProcessGuess(char Letter);
+  // Shows Pattern ("CO_") in the word's label, each letter followed by a
+  // blank, and adds Letter to the guesses so far: what a guess shows,
+  // whoever guessed.
+  void ShowWord(const std::string& Pattern);
+  void AddGuess(char Letter);
   // Adds the pieces of one miss and draws them in Color.
   void DrawNextPiece(QColor Color);
   // One typed character; always left as 0, so nothing enters the box.
@@ -113,7 +118,6 @@ class TForm1 : public QWidget, public TGameRules {
   void BoundMinimumSize();
   void PlaceStaticText1();
   void ShowGuess(char Letter, const TGuessOutcome& Outcome);
-  void ShowRevealed();
   void ShowMistakesLeft();
   void DrawPieces(int FirstPiece, int Count, QColor Color);
   void ShowNewGame(int Length);

@@ -60,7 +60,7 @@ void TComputerGuesses::LengthChosen(int Result) {
   SetLabel(Form.Label3, ComputerGuessesLabel);
   SetLabel(Form.Guesseslbl, "", Form.Label3->text());
   SetLabel(Form.DeadLbl, "", "Outcome");
-  ShowWord();
+  Form.ShowWord(Strategy.Pattern());
   ShowMistakesLeft();
   Now = TState::Playing;
   Guess();
@@ -73,8 +73,7 @@ void TComputerGuesses::Guess() {
     return;
   }
   Form.Edit1->setText(QString(QLatin1Char(Letter)));
-  SetLabel(Form.Guesseslbl, Form.Guesseslbl->text() + QLatin1Char(Letter) + ", ",
-           Form.Label3->text());
+  Form.AddGuess(Letter);
   Dialog.Pattern = Strategy.Pattern();
   Dialog.Letter = Letter;
   CloseAsked = false;
@@ -102,7 +101,7 @@ void TComputerGuesses::Marked(int Result) {
     return;
   }
   const bool Missed = Strategy.Missed().find(Letter) != std::string::npos;
-  ShowWord();
+  Form.ShowWord(Strategy.Pattern());
   if (Missed) {
     Form.DrawNextPiece(Red);
     --Form.MistakesLeft;
@@ -116,12 +115,6 @@ void TComputerGuesses::Marked(int Result) {
     Finish(TState::NoWord);
   else
     Guess();
-}
-
-void TComputerGuesses::ShowWord() {
-  QString Shown;
-  for (char c : Strategy.Pattern()) Shown += QString(QLatin1Char(c)) + ' ';
-  SetLabel(Form.WordLbl, Shown, Form.Label4->text());
 }
 
 void TComputerGuesses::ShowMistakesLeft() {

@@ -42,7 +42,6 @@ class TComputerGuesses : public QObject {
   void LengthChosen(int Result);
   void Guess();
   void Marked(int Result);
-  void ShowWord();
   void ShowMistakesLeft();
   void Finish(TState End);
 
