@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "asciicase.h"
 #include "udict.h"
 #include "wordlists.h"
 
@@ -216,11 +217,7 @@ TEST_P(GameTest, FindsEveryWordWithoutRepeatingALetter) {
     TGuessStrategy Strategy;
     Strategy.Random.seed(GetParam());
     Strategy.NewGame(Dic, 5);
-    const std::string Upper = [&] {
-      std::string Word = Secret;
-      for (char& c : Word) c = static_cast<char>(c - 'a' + 'A');
-      return Word;
-    }();
+    const std::string Upper = ToUpperAscii(Secret);
     const std::string Guesses = Play(Strategy, Upper);
     EXPECT_EQ(Strategy.Pattern(), Upper);
     EXPECT_TRUE(Strategy.WordComplete());
@@ -247,18 +244,14 @@ TEST(GameTest, AWordOutsideTheDictionaryEndsWithNoWordFitting) {
 TEST(GameTest, TheSameSeedPlaysTheSameGame) {
   TDic Dic;
   Fill(Dic, Games);
-  std::set<std::string> Games_;
-  for (unsigned Seed : {7u, 7u, 8u, 9u, 10u, 11u}) {
+  const auto PlayWithSeed = [&Dic](unsigned Seed) {
     TGuessStrategy Strategy;
     Strategy.Random.seed(Seed);
     Strategy.NewGame(Dic, 5);
-    const std::string Guesses = Play(Strategy, "PLATE");
-    if (Seed == 7u) {
-      // The first two runs agree letter for letter.
-      Games_.insert(Guesses);
-      EXPECT_EQ(Games_.size(), 1u);
-    }
-  }
+    return Play(Strategy, "PLATE");
+  };
+  // Two runs agree letter for letter.
+  EXPECT_EQ(PlayWithSeed(7), PlayWithSeed(7));
 }
 
 TEST(GameTest, NewGameForgetsTheLastOne) {
