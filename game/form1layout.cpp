@@ -122,7 +122,7 @@ void TForm1::RecordLayout() {
   for (QWidget* Control : std::initializer_list<QWidget*>{
            GallowsImage, Levelbar, NewGameBtn, Panel2, Memo1, PlayerPanel, Edit1, Guesseslbl})
     Layout.Add(Control);
-  Layout.Add(StaticText1);  // for its font; PlaceStaticText1 places it
+  Layout.AddFont(StaticText1);  // PlaceStaticText1 places it
 }
 
 // The level, its two labels and "New Game", between the panels and the picture.

@@ -35,6 +35,11 @@ void TZoomedLayout::SetWindow(QWidget* Window) {
   WindowFont = Window->font();
 }
 
+void TZoomedLayout::AddFont(QWidget* Control) {
+  Places.push_back({Control, Control->geometry(), Control->font(),
+                    Control->testAttribute(Qt::WA_SetFont), false, false, true});
+}
+
 void TZoomedLayout::Add(QWidget* Control, bool Grows) {
   const bool Fixed = Control->minimumSize() == Control->maximumSize();
   // As the layout at zoom 1 leaves it, so that laying it out there again
@@ -87,7 +92,7 @@ bool TZoomedLayout::Held(const TPlace& Item) const {
 
 void TZoomedLayout::Put(const TPlace& Item, int Left) const {
   QWidget* Control = Item.Control;
-  if (!Control) return;
+  if (!Control || Item.FontOnly) return;
   QRect Box = LastZoom.Place(Item.Box);
   if (Control->parentWidget() == Window) Box.translate(Left, 0);
   if (Item.Fixed) {

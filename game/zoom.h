@@ -39,6 +39,9 @@ class TZoomedLayout {
   // control that grows with its text keeps its place as the least it takes
   // (from now on); one of fixed size stays fixed, at the size the zoom gives.
   void Add(QWidget* Control, bool Grows = false);
+  // Takes only Control's font, which follows the zoom; the window places
+  // Control itself.
+  void AddFont(QWidget* Control);
   // The controls' places and fonts at Zoom, the window's controls shifted
   // right by Left.
   void Apply(const TZoom& Zoom, int Left);
@@ -62,6 +65,7 @@ class TZoomedLayout {
     bool OwnFont;
     bool Grows;
     bool Fixed;
+    bool FontOnly = false;
   };
   QPointer<QWidget> Window;
   QFont WindowFont;
