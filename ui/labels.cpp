@@ -3,6 +3,7 @@
 
 #include <QLabel>
 
+#include "controls.h"
 #include "typeface.h"
 
 QLabel* MakeLabel(QWidget* Parent, const char* Name, QRect Geometry, const QString& Text,
@@ -14,9 +15,7 @@ QLabel* MakeLabel(QWidget* Parent, const char* Name, QRect Geometry, const QStri
 
 QLabel* PlaceLabel(QWidget* Parent, const char* Name, QRect Geometry, const QString& Text,
                    int PixelSize, bool Bold, Qt::Alignment Alignment) {
-  auto* Label = new QLabel(Parent);  // owned by Parent
-  Label->setObjectName(QString::fromLatin1(Name));
-  Label->setGeometry(Geometry);
+  auto* Label = Make<QLabel>(Parent, Name, Geometry);
   if (PixelSize) Label->setFont(MsSansSerif(PixelSize, Bold));
   Label->setAlignment(Alignment);
   Label->setMinimumSize(Geometry.size());
