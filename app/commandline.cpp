@@ -82,10 +82,14 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
       "computer-guesses",
       "The computer guesses your word: New Game asks its length, and you "
       "mark where each letter the computer guesses belongs.");
+  const QCommandLineOption Language(
+      "language", "Play in the language CODE (fr, de, es, it, pt_BR, nl, en), not the desktop's.",
+      "CODE");
   Parser.addOption(Words);
   Parser.addOption(ChooseWords);
   Parser.addOption(TwoPlayers);
   Parser.addOption(ComputerGuesses);
+  Parser.addOption(Language);
 
   for (const char* Name : QtValueOptions) {
     QCommandLineOption Option(QString::fromLatin1(Name), QString(), "value");
@@ -133,6 +137,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
                       "Options 'two-players' and 'computer-guesses' cannot be used together.");
   Result.TwoPlayers = Parser.isSet(TwoPlayers);
   Result.ComputerGuesses = Parser.isSet(ComputerGuesses);
+  if (Parser.isSet(Language)) Result.Language = ToBytes(Parser.values(Language).constLast());
   if (Parser.isSet("platform")) Result.Platform = ToBytes(Parser.values("platform").constLast());
   if (Parser.isSet("display")) Result.Display = ToBytes(Parser.values("display").constLast());
   return Result;

@@ -4,6 +4,7 @@
 // hidden secret-word dialog, dictionary form and letter-placement dialog),
 // the way of playing the command line picks, then the event loop.
 #include <QApplication>
+#include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -13,9 +14,11 @@
 #include "commandline.h"
 #include "display.h"
 #include "fileio.h"
+#include "language.h"
 #include "playmode.h"
 #include "quitwhenpainted.h"
 #include "startup.h"
+#include "translators.h"
 #include "udict.h"
 #include "wordchoice.h"
 
@@ -37,16 +40,21 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "%s: cannot open a window: %s\n", Line.Program.c_str(), Reason.c_str());
     return NoDisplayExitCode;
   }
+  const TLanguageChoice Language = ChooseLanguage(Line.Program, Line.Language, std::getenv);
+  std::fputs(Language.Warning.c_str(), stderr);
   const std::unique_ptr<QApplication> App = MakeApplication(argc, argv, Line.Program, Getenv);
+  const auto Translations =
+      InstallTranslations(Language.Code, TranslationsFolder(ExecutableFolder()));
   // The name message boxes carry as their title. A display name set apart
   // from it would be appended to every window's title, captions included.
-  QApplication::setApplicationName("Hangman");
+  QApplication::setApplicationName(QCoreApplication::translate("TForm1", "Hangman"));
   QApplication::setDesktopFileName("hangman");
   QApplication::setWindowIcon(HangmanIcon());
 
-  // --words, else the player's own list, else the game's; with
-  // --choose-words that is what Cancel in the dialog leaves.
-  const std::string WordsFile = StartUpWordsFile(Line, std::getenv, ExecutableFolder());
+  // --words, else the player's own list, else the game's in the run's
+  // language; with --choose-words that is what Cancel in the dialog leaves.
+  const std::string WordsFile =
+      StartUpWordsFile(Line, std::getenv, ExecutableFolder(), Language.Code);
   TWindows Windows(Line.ChooseWords ? std::nullopt : std::optional<std::string>(WordsFile));
   if (Line.ChooseWords) ChooseStartUpWords(*Windows.MainForm, WordsFile);
   // The way of playing takes over New Game; made after the windows, it is

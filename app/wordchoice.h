@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which word list a run reads: the file given with --words, else the
 // player's own list in the data folder ($XDG_DATA_HOME/hangman, or
-// ~/.local/share/hangman), else the game's list beside the executable.
+// ~/.local/share/hangman), else the game's list beside the executable, in
+// the language of the run.
 // Deciding reads nothing; the start-up load reports whatever is wrong with
 // the file chosen.
 #pragma once
@@ -18,6 +19,12 @@ using TGetenv = std::function<const char*(const char*)>;
 // neither XDG_DATA_HOME (absolute) nor HOME says.
 std::string PlayerWordsFile(const TGetenv& Getenv);
 
-// ExeFolder: the folder of the running executable, without a slash at the end.
+// The name of the game's own list of Language ("en", "fr", "pt_BR") beside
+// the executable: HangmanWords.txt for English, HangmanWords-fr.txt for French.
+std::string GameWordsFileName(const std::string& Language);
+
+// ExeFolder: the folder of the running executable, without a slash at the
+// end. The game's own list is Language's where the build made one, else the
+// English list.
 std::string StartUpWordsFile(const TCommandLine& Line, const TGetenv& Getenv,
-                             const std::string& ExeFolder);
+                             const std::string& ExeFolder, const std::string& Language = "en");

@@ -87,7 +87,7 @@ void TForm1::LoadWords(const std::string& Path) {
   } catch (const EFileError& Error) {
     ShowError(this, QString::fromStdString(Error.what()));
   } catch (const std::bad_alloc&) {
-    ShowError(this, "Not enough memory to load " + QFile::decodeName(Path.c_str()));
+    ShowError(this, tr("Not enough memory to load %1").arg(QFile::decodeName(Path.c_str())));
   }
 }
 
@@ -118,7 +118,7 @@ void TForm1::ShowNewGame(int Length) {
   SetLabel(Guesseslbl, "", Label3->text());
   ClearPicture();
   DescribePicture();
-  SetLabel(DeadLbl, "", "Outcome");
+  SetLabel(DeadLbl, "", tr("Outcome"));
   Edit1->clear();
   // Said before the focus moves to the letter box, so it is heard with it.
   Announce(Edit1, QString::fromStdString(
@@ -131,7 +131,7 @@ void TForm1::ShowNewGame(int Length) {
   if (!InPlay()) {
     // No word to guess: say so rather than let the first letter win.
     Edit1->setReadOnly(true);
-    ShowMessage(this, QString("There is no word of %1 letters in the dictionary").arg(Length));
+    ShowMessage(this, tr("There is no word of %n letters in the dictionary", nullptr, Length));
     return;
   }
   Edit1->setReadOnly(false);
@@ -157,10 +157,10 @@ void TForm1::ShowGuess(char Letter, const TGuessOutcome& Outcome) {
   }
 
   if (Outcome.Result == TGuessResult::WordComplete) {
-    SetLabel(DeadLbl, ReprieveText, "Outcome");
+    SetLabel(DeadLbl, ReprieveText, tr("Outcome"));
     EndGame();
   } else if (Outcome.Result == TGuessResult::FigureComplete) {
-    SetLabel(DeadLbl, DeadText, "Outcome");
+    SetLabel(DeadLbl, DeadText, tr("Outcome"));
     EndGame();
   }
   // Spoken before the loss's message box takes the focus from the letter box.
@@ -181,7 +181,7 @@ void TForm1::AddGuess(char Letter) {
 }
 
 void TForm1::ShowMistakesLeft() {
-  SetLabel(MovesLeftLbl, QString("You have %1 mistakes left!").arg(MistakesLeft));
+  SetLabel(MovesLeftLbl, tr("You have %n mistakes left!", nullptr, MistakesLeft));
 }
 
 void TForm1::EndGame() {
@@ -213,12 +213,12 @@ void TForm1::DescribePicture() {
   const int Drawn = std::min(PiecesDrawn, static_cast<int>(Pieces.size()));
   QString Description;
   if (Drawn == 0) {
-    Description = "No piece of the gallows drawn";
+    Description = tr("No piece of the gallows drawn");
   } else {
     QStringList Names;
-    for (int n = 1; n <= Drawn; ++n) Names << PieceName(n);
+    for (int n = 1; n <= Drawn; ++n) Names << QCoreApplication::translate("THPiece", PieceName(n));
     Description =
-        QString("%1 of %2 pieces drawn: %3").arg(Drawn).arg(Pieces.size()).arg(Names.join(", "));
+        tr("%1 of %2 pieces drawn: %3").arg(Drawn).arg(Pieces.size()).arg(Names.join(", "));
   }
   // Setting it tells screen readers: once per change.
   if (Description != GallowsImage->accessibleDescription())
@@ -252,7 +252,7 @@ void TForm1::StaticText1Click() {
   if (QDesktopServices::openUrl(QUrl(Url))) return;
   QMessageBox Box(
       QMessageBox::Information, BoxTitle(),
-      QString("No web browser could open the page about the game.\nIts address is %1").arg(Url),
+      tr("No web browser could open the page about the game.\nIts address is %1").arg(Url),
       QMessageBox::Ok, this);
   Box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   Box.setDefaultButton(QMessageBox::Ok);

@@ -59,7 +59,7 @@ void TComputerGuesses::LengthChosen(int Result) {
   SetLabel(Form.Label4, YourWordLabel);
   SetLabel(Form.Label3, ComputerGuessesLabel);
   SetLabel(Form.Guesseslbl, "", Form.Label3->text());
-  SetLabel(Form.DeadLbl, "", "Outcome");
+  SetLabel(Form.DeadLbl, "", TForm1::tr("Outcome"));
   Form.ShowWord(Strategy.Pattern());
   ShowMistakesLeft();
   Now = TState::Playing;
@@ -142,7 +142,7 @@ void TComputerGuesses::Finish(TState End) {
       Shown = GameEndedText;
       break;
   }
-  SetLabel(Form.DeadLbl, Shown, "Outcome");
+  SetLabel(Form.DeadLbl, Shown, TForm1::tr("Outcome"));
   Spoken = QString(Message.isEmpty() ? Shown : Message).replace('\n', ' ').simplified();
   if (!Spoken.endsWith('.') && !Spoken.endsWith('!')) Spoken += '.';
   Spoken += " Press New Game to play again.";

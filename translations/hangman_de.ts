@@ -1,0 +1,302 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>TDicForm</name>
+    <message>
+        <source>Select a dictionary</source>
+        <translation>Wörterbuch auswählen</translation>
+    </message>
+    <message>
+        <source>Dictionaries (*.dic);;Text files (*.txt);;Any file (*)</source>
+        <translation>Wörterbücher (*.dic);;Textdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Not enough memory to load %1</source>
+        <translation>Nicht genug Speicher, um %1 zu laden</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no word of %n letters in the dictionary</source>
+        <translation>
+            <numerusform>Das Wörterbuch hat kein Wort mit %n Buchstaben</numerusform>
+            <numerusform>Das Wörterbuch hat kein Wort mit %n Buchstaben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n mistakes left!</source>
+        <translation>
+            <numerusform>Du hast noch %n Fehler frei!</numerusform>
+            <numerusform>Du hast noch %n Fehler frei!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No piece of the gallows drawn</source>
+        <translation>Noch kein Teil des Galgens gezeichnet</translation>
+    </message>
+    <message>
+        <source>%1 of %2 pieces drawn: %3</source>
+        <translation>%1 von %2 Teilen gezeichnet: %3</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page about the game.
+Its address is %1</source>
+        <translation>Kein Webbrowser konnte die Seite über das Spiel öffnen.
+Ihre Adresse ist %1</translation>
+    </message>
+    <message>
+        <source>You are sentenced to die in the 
+gallows unless you can guess the 
+secret word in  the maximum 
+number of guesses or less!
+
+Drag the &quot;Level&quot; trackbar pointer to 
+change difficulty level. 
+
+Click the &quot;New Game&quot; button to 
+begin play. 
+
+At the highest level, you are very 
+likely to die!</source>
+        <translation>Du bist zum Tod am Galgen 
+verurteilt, es sei denn, du errätst 
+das geheime Wort, bevor dir die 
+Fehler ausgehen!
+
+Zieh den Regler „Stufe“, um den 
+Schwierigkeitsgrad zu ändern. 
+
+Klick auf „Neues Spiel“, um 
+loszulegen. 
+
+Auf der höchsten Stufe hängst du 
+ziemlich sicher!</translation>
+    </message>
+    <message>
+        <source>Hangman - with the Tricky level</source>
+        <translation>Galgenmännchen - mit der Stufe Gemein</translation>
+    </message>
+    <message>
+        <source>Hangman</source>
+        <translation>Galgenmännchen</translation>
+    </message>
+    <message>
+        <source>Gallows</source>
+        <translation>Galgen</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>The longest word, 3 to 10 letters; level 10 is Tricky</source>
+        <translation>Das längste Wort, 3 bis 10 Buchstaben; Stufe 10 ist Gemein</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>Convict</source>
+        <translation>Verurteilter</translation>
+    </message>
+    <message>
+        <source>Convict:</source>
+        <translation>Verurteilter:</translation>
+    </message>
+    <message>
+        <source>Mistakes left</source>
+        <translation>Fehler übrig</translation>
+    </message>
+    <message>
+        <source>Enter a letter</source>
+        <translation>Buchstabe</translation>
+    </message>
+    <message>
+        <source>Correct guesses so far</source>
+        <translation>Richtig geraten</translation>
+    </message>
+    <message>
+        <source>All guesses so far</source>
+        <translation>Alle Versuche bisher</translation>
+    </message>
+    <message>
+        <source>About the game of Hangman</source>
+        <translation>Über das Galgenmännchen-Spiel</translation>
+    </message>
+    <message>
+        <source>Opens %1 in the web browser</source>
+        <translation>Öffnet %1 im Webbrowser</translation>
+    </message>
+</context>
+<context>
+    <name>TGetWordDlg</name>
+    <message>
+        <source>Hangman - Enter the secret word</source>
+        <translation>Galgenmännchen - Geheimwort eingeben</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Secret word entry</source>
+        <translation>Eingabe des Geheimworts</translation>
+    </message>
+    <message>
+        <source>The &quot;Convict&quot;  may be peeking,  do not show the secret word</source>
+        <translation>Der „Verurteilte“ schaut vielleicht zu, Geheimwort nicht zeigen</translation>
+    </message>
+    <message>
+        <source>Hide the secret word</source>
+        <translation>Geheimwort verbergen</translation>
+    </message>
+    <message>
+        <source>Secret word</source>
+        <translation>Geheimwort</translation>
+    </message>
+    <message numerus="yes">
+        <source>Hangman - Enter a secret word up to %n characters</source>
+        <translation>
+            <numerusform>Galgenmännchen - Geheimwort mit höchstens %n Buchstaben</numerusform>
+            <numerusform>Galgenmännchen - Geheimwort mit höchstens %n Buchstaben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Word may not exceed %1 at current level
+Try again</source>
+        <translation>Auf dieser Stufe höchstens %1 Buchstaben
+Noch einmal</translation>
+    </message>
+    <message>
+        <source>Sorry, that word is not recognized here, try again</source>
+        <translation>Dieses Wort kennen wir hier leider nicht, noch einmal</translation>
+    </message>
+</context>
+<context>
+    <name>THPiece</name>
+    <message>
+        <source>ground beam</source>
+        <translation>Bodenbalken</translation>
+    </message>
+    <message>
+        <source>upright</source>
+        <translation>Pfosten</translation>
+    </message>
+    <message>
+        <source>cross beam</source>
+        <translation>Querbalken</translation>
+    </message>
+    <message>
+        <source>rope</source>
+        <translation>Strick</translation>
+    </message>
+    <message>
+        <source>head</source>
+        <translation>Kopf</translation>
+    </message>
+    <message>
+        <source>body</source>
+        <translation>Körper</translation>
+    </message>
+    <message>
+        <source>left arm</source>
+        <translation>linker Arm</translation>
+    </message>
+    <message>
+        <source>right arm</source>
+        <translation>rechter Arm</translation>
+    </message>
+    <message>
+        <source>left leg</source>
+        <translation>linkes Bein</translation>
+    </message>
+    <message>
+        <source>left foot</source>
+        <translation>linker Fuß</translation>
+    </message>
+    <message>
+        <source>right leg</source>
+        <translation>rechtes Bein</translation>
+    </message>
+    <message>
+        <source>right foot</source>
+        <translation>rechter Fuß</translation>
+    </message>
+</context>
+<context>
+    <name>THumanScoreDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>The Convict guessed the letter </source>
+        <translation>Der Verurteilte tippt auf </translation>
+    </message>
+    <message>
+        <source>Guessed letter</source>
+        <translation>Geratener Buchstabe</translation>
+    </message>
+    <message>
+        <source>Check each box where the letter belongs, then click OK</source>
+        <translation>Kreuze die Felder des Buchstabens an, dann OK</translation>
+    </message>
+    <message>
+        <source>Letters of the secret word</source>
+        <translation>Buchstaben des Geheimworts</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TLengthDlg</name>
+    <message>
+        <source>Hangman - Your secret word</source>
+        <translation>Galgenmännchen - Dein Geheimwort</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TQtDicUI</name>
+    <message>
+        <source>Dictionary file %1 not found</source>
+        <translation>Wörterbuchdatei %1 nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Overwrite %1?</source>
+        <translation>%1 überschreiben?</translation>
+    </message>
+    <message>
+        <source>Save %1?</source>
+        <translation>%1 speichern?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,302 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>TDicForm</name>
+    <message>
+        <source>Select a dictionary</source>
+        <translation>Elegir un diccionario</translation>
+    </message>
+    <message>
+        <source>Dictionaries (*.dic);;Text files (*.txt);;Any file (*)</source>
+        <translation>Diccionarios (*.dic);;Archivos de texto (*.txt);;Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Not enough memory to load %1</source>
+        <translation>No hay memoria suficiente para cargar %1</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Resultado</translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no word of %n letters in the dictionary</source>
+        <translation>
+            <numerusform>No hay ninguna palabra de %n letra en el diccionario</numerusform>
+            <numerusform>No hay ninguna palabra de %n letras en el diccionario</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n mistakes left!</source>
+        <translation>
+            <numerusform>¡Te queda %n fallo!</numerusform>
+            <numerusform>¡Te quedan %n fallos!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No piece of the gallows drawn</source>
+        <translation>Todavía no hay ninguna pieza de la horca</translation>
+    </message>
+    <message>
+        <source>%1 of %2 pieces drawn: %3</source>
+        <translation>%1 de %2 piezas dibujadas: %3</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page about the game.
+Its address is %1</source>
+        <translation>Ningún navegador web pudo abrir la página sobre el juego.
+Su dirección es %1</translation>
+    </message>
+    <message>
+        <source>You are sentenced to die in the 
+gallows unless you can guess the 
+secret word in  the maximum 
+number of guesses or less!
+
+Drag the &quot;Level&quot; trackbar pointer to 
+change difficulty level. 
+
+Click the &quot;New Game&quot; button to 
+begin play. 
+
+At the highest level, you are very 
+likely to die!</source>
+        <translation>Estás condenado a morir en la 
+horca, a menos que adivines la 
+palabra secreta sin pasarte 
+del máximo de fallos.
+
+Arrastra el control «Nivel» para 
+cambiar la dificultad. 
+
+Pulsa el botón «Nueva partida» 
+para empezar. 
+
+En el nivel más alto, lo más 
+probable es que mueras.</translation>
+    </message>
+    <message>
+        <source>Hangman - with the Tricky level</source>
+        <translation>El ahorcado - con el nivel Tramposo</translation>
+    </message>
+    <message>
+        <source>Hangman</source>
+        <translation>El ahorcado</translation>
+    </message>
+    <message>
+        <source>Gallows</source>
+        <translation>Horca</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>The longest word, 3 to 10 letters; level 10 is Tricky</source>
+        <translation>La palabra más larga, de 3 a 10 letras; el nivel 10 es Tramposo</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>Convict</source>
+        <translation>Condenado</translation>
+    </message>
+    <message>
+        <source>Convict:</source>
+        <translation>Condenado:</translation>
+    </message>
+    <message>
+        <source>Mistakes left</source>
+        <translation>Fallos restantes</translation>
+    </message>
+    <message>
+        <source>Enter a letter</source>
+        <translation>Escribe una letra</translation>
+    </message>
+    <message>
+        <source>Correct guesses so far</source>
+        <translation>Letras acertadas</translation>
+    </message>
+    <message>
+        <source>All guesses so far</source>
+        <translation>Letras jugadas</translation>
+    </message>
+    <message>
+        <source>About the game of Hangman</source>
+        <translation>Sobre el juego del ahorcado</translation>
+    </message>
+    <message>
+        <source>Opens %1 in the web browser</source>
+        <translation>Abre %1 en el navegador web</translation>
+    </message>
+</context>
+<context>
+    <name>TGetWordDlg</name>
+    <message>
+        <source>Hangman - Enter the secret word</source>
+        <translation>El ahorcado - Escribe la palabra secreta</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Secret word entry</source>
+        <translation>Entrada de la palabra secreta</translation>
+    </message>
+    <message>
+        <source>The &quot;Convict&quot;  may be peeking,  do not show the secret word</source>
+        <translation>El «Condenado» puede estar mirando, no muestres la palabra</translation>
+    </message>
+    <message>
+        <source>Hide the secret word</source>
+        <translation>Ocultar la palabra secreta</translation>
+    </message>
+    <message>
+        <source>Secret word</source>
+        <translation>Palabra secreta</translation>
+    </message>
+    <message numerus="yes">
+        <source>Hangman - Enter a secret word up to %n characters</source>
+        <translation>
+            <numerusform>El ahorcado - Una palabra secreta de hasta %n letra</numerusform>
+            <numerusform>El ahorcado - Una palabra secreta de hasta %n letras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Word may not exceed %1 at current level
+Try again</source>
+        <translation>En este nivel, %1 letras como máximo
+Inténtalo de nuevo</translation>
+    </message>
+    <message>
+        <source>Sorry, that word is not recognized here, try again</source>
+        <translation>Lo siento, no conocemos esa palabra, prueba otra vez</translation>
+    </message>
+</context>
+<context>
+    <name>THPiece</name>
+    <message>
+        <source>ground beam</source>
+        <translation>base</translation>
+    </message>
+    <message>
+        <source>upright</source>
+        <translation>poste</translation>
+    </message>
+    <message>
+        <source>cross beam</source>
+        <translation>travesaño</translation>
+    </message>
+    <message>
+        <source>rope</source>
+        <translation>cuerda</translation>
+    </message>
+    <message>
+        <source>head</source>
+        <translation>cabeza</translation>
+    </message>
+    <message>
+        <source>body</source>
+        <translation>cuerpo</translation>
+    </message>
+    <message>
+        <source>left arm</source>
+        <translation>brazo izquierdo</translation>
+    </message>
+    <message>
+        <source>right arm</source>
+        <translation>brazo derecho</translation>
+    </message>
+    <message>
+        <source>left leg</source>
+        <translation>pierna izquierda</translation>
+    </message>
+    <message>
+        <source>left foot</source>
+        <translation>pie izquierdo</translation>
+    </message>
+    <message>
+        <source>right leg</source>
+        <translation>pierna derecha</translation>
+    </message>
+    <message>
+        <source>right foot</source>
+        <translation>pie derecho</translation>
+    </message>
+</context>
+<context>
+    <name>THumanScoreDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Marco</translation>
+    </message>
+    <message>
+        <source>The Convict guessed the letter </source>
+        <translation>El Condenado dice la letra </translation>
+    </message>
+    <message>
+        <source>Guessed letter</source>
+        <translation>Letra elegida</translation>
+    </message>
+    <message>
+        <source>Check each box where the letter belongs, then click OK</source>
+        <translation>Marca cada casilla donde va la letra y pulsa Aceptar</translation>
+    </message>
+    <message>
+        <source>Letters of the secret word</source>
+        <translation>Letras de la palabra secreta</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TLengthDlg</name>
+    <message>
+        <source>Hangman - Your secret word</source>
+        <translation>El ahorcado - Tu palabra secreta</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TQtDicUI</name>
+    <message>
+        <source>Dictionary file %1 not found</source>
+        <translation>No se encuentra el diccionario %1</translation>
+    </message>
+    <message>
+        <source>Overwrite %1?</source>
+        <translation>¿Sobrescribir %1?</translation>
+    </message>
+    <message>
+        <source>Save %1?</source>
+        <translation>¿Guardar %1?</translation>
+    </message>
+</context>
+</TS>
