@@ -62,7 +62,8 @@ install(FILES ${HangmanData}/hangman-dict.bash
 
 if(TARGET hangman)
   install(TARGETS hangman RUNTIME DESTINATION ${HANGMAN_APP_DIR})
-  install(FILES $<TARGET_FILE_DIR:hangman>/HangmanWords.txt DESTINATION ${HANGMAN_APP_DIR})
+  install(FILES $<TARGET_FILE_DIR:hangman>/HangmanWords.txt ${HANGMAN_LANGUAGE_WORDS_FILES}
+          DESTINATION ${HANGMAN_APP_DIR})
   if(HANGMAN_TRANSLATIONS)
     install(FILES ${HANGMAN_TRANSLATIONS} DESTINATION ${HangmanTranslationsDir})
   endif()

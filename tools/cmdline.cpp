@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "guessstrategy.h"
+#include "languagewords.h"
 #include "packedformat.h"
 
 namespace {
@@ -27,7 +28,7 @@ constexpr std::array<TCommandRule, 8> Rules{{
     {"flag", 3, Unlimited, "--set --clear --force"},
     {"stats", 1, 1, ""},
     {"guess", 2, 2, "--missed --seed"},
-    {"words", 2, Unlimited, "--verbose --force"},
+    {"words", 2, Unlimited, "--verbose --force --language"},
     {"help", 0, 1, ""},
 }};
 
@@ -107,6 +108,10 @@ void ApplyOption(TCommandLine& Line, const std::string& Option, const std::strin
   } else if (Option == "--seed") {
     Line.Seed = ParseSeed(Value);
     Line.Seeded = true;
+  } else if (Option == "--language") {
+    if (Value != "en" && !FindLanguageWords(Value))
+      throw EUsageError("--language takes en, fr, de, es, it, pt_BR or nl");
+    Line.Language = Value == "en" ? std::string() : Value;
   }
 }
 

@@ -24,6 +24,7 @@ struct TCommandLine {
   std::vector<std::string> Operands;  // files first, then words
   bool Force = false;
   bool Verbose = false;  // words: name the words each rule drops
+  std::string Language;  // words: the language's folding and lists ("fr"); "" for English
   char FirstLetter = 'a';
   char LastLetter = 'z';
   std::uint8_t MinLen = 1;

@@ -30,11 +30,14 @@ constexpr std::array<TCommandUsage, 8> Commands{{
      "      Print the letter the computer would guess next in a word that reads\n"
      "      PATTERN so far ('_' for each open letter, as in c_w) and holds none\n"
      "      of LETTERS; ties are drawn at random, or by the seed N.\n"},
-    {"words", "words IN... OUT [--verbose] [--force]",
+    {"words", "words IN... OUT [--language CODE] [--verbose] [--force]",
      "      Make a game list OUT, one word a line, from the word lists IN: the\n"
      "      lower-case words of 3 to 10 letters a-z, less slurs and obscenities,\n"
      "      Roman numerals, strings without a vowel and abbreviations. Prints the\n"
-     "      words kept and how many each rule dropped; --verbose names them.\n"},
+     "      words kept and how many each rule dropped; --verbose names them.\n"
+     "      With --language CODE (fr, de, es, it, pt_BR, nl), IN is UTF-8 and each\n"
+     "      word is folded to a-z as that language writes it, its proper names\n"
+     "      are dropped and its own lists apply.\n"},
     {"help", "help [COMMAND]", "      Print this text, or the usage of COMMAND alone.\n"},
 }};
 

@@ -3,12 +3,14 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cliui.h"
 #include "commands.h"
 #include "fileio.h"
+#include "languagewords.h"
 #include "wordrules.h"
 
 namespace {
@@ -52,11 +54,16 @@ int MakeWords(const TCommandLine& Line, std::ostream& StdOut, std::ostream& Err)
     AddEntries(ReadWholeFile(Source), Entries);
     Named += (Named.empty() ? "" : " ") + Source;
   }
-  const TRulesResult Result = TWordRules::Game().Apply(Entries);
+  // Another language's list: folded to a-z, its names left out, its own lists.
+  std::optional<TLanguageResult> InLanguage;
+  if (const TLanguageWords* Language = FindLanguageWords(Line.Language))
+    InLanguage = ApplyLanguage(*Language, Entries);
+  const TRulesResult Result = InLanguage ? InLanguage->Rules : TWordRules::Game().Apply(Entries);
 
   Out << "Words of " << ShortestGameWord << " to " << LongestGameWord << " letters a-z in " << Named
       << ": " << DescribeLengths(Result.Words) << '\n';
   LogDrops(Out, NotAWordRule, Result.NotWords, Line.Verbose);
+  if (InLanguage) LogDrops(Out, InLanguage->Names.Rule, InLanguage->Names.Words, Line.Verbose);
   for (const TRuleDrops& Drops : Result.Drops) LogDrops(Out, Drops.Rule, Drops.Words, Line.Verbose);
   if (Result.Kept.empty()) {
     Err << ToolMessage(Named + " holds no word of " + std::to_string(ShortestGameWord) + " to " +

@@ -54,6 +54,14 @@ check_layout() {  # <root of the installed tree> <prefix as installed>
     fail "HangmanWords.txt holds an excluded word"
   fi
 
+  # Each language's list beside the game, its translation in the share folder.
+  for language in fr de es it pt_BR nl; do
+    local list=$root$prefix/lib/hangman/HangmanWords-$language.txt
+    [ -s "$list" ] || fail "no HangmanWords-$language.txt beside the executable"
+    if grep -qvE '^[a-z]{3,10}$' "$list"; then fail "HangmanWords-$language.txt has a line that is not 3 to 10 letters a-z"; fi
+    [ -s "$share/hangman/translations/hangman_$language.qm" ] || fail "no translation hangman_$language.qm"
+  done
+
   desktop-file-validate "$desktop" || fail "$desktop is not valid"
   grep -qx 'Exec=tricky-hangman' "$desktop" || fail "the menu entry does not run tricky-hangman"
   # Its actions too: a bare "hangman" would start bsdgames' game.

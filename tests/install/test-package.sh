@@ -37,6 +37,10 @@ echo "== the layout"
 game=$tree/usr/lib/games/hangman/tricky-hangman
 [ -x "$game" ] || fail "no game in /usr/lib/games/hangman"
 [ -s "$tree/usr/lib/games/hangman/HangmanWords.txt" ] || fail "no words beside the game"
+for language in fr de es it pt_BR nl; do
+  [ -s "$tree/usr/lib/games/hangman/HangmanWords-$language.txt" ] || fail "no $language words beside the game"
+  [ -s "$tree/usr/share/hangman/translations/hangman_$language.qm" ] || fail "no $language translation"
+done
 [ -L "$tree/usr/games/tricky-hangman" ] || fail "/usr/games/tricky-hangman is not a link"
 [ "$(readlink "$tree/usr/games/tricky-hangman")" = ../lib/games/hangman/tricky-hangman ] ||
   fail "/usr/games/tricky-hangman is not the relative link to the game"
