@@ -87,6 +87,14 @@ ziemlich sicher!</translation>
         <translation>Galgenmännchen</translation>
     </message>
     <message>
+        <source>Hangman - Two Players</source>
+        <translation>Galgenmännchen - Zwei Spieler</translation>
+    </message>
+    <message>
+        <source>Hangman - The Computer Guesses Your Word</source>
+        <translation>Galgenmännchen - Der Computer errät dein Wort</translation>
+    </message>
+    <message>
         <source>Gallows</source>
         <translation>Galgen</translation>
     </message>

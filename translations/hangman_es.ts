@@ -87,6 +87,14 @@ probable es que mueras.</translation>
         <translation>El ahorcado</translation>
     </message>
     <message>
+        <source>Hangman - Two Players</source>
+        <translation>El ahorcado - Dos jugadores</translation>
+    </message>
+    <message>
+        <source>Hangman - The Computer Guesses Your Word</source>
+        <translation>El ahorcado - El ordenador adivina tu palabra</translation>
+    </message>
+    <message>
         <source>Gallows</source>
         <translation>Horca</translation>
     </message>

@@ -88,6 +88,14 @@ toutes les chances d&apos;y rester&#xa0;!</translation>
         <translation>Le Pendu</translation>
     </message>
     <message>
+        <source>Hangman - Two Players</source>
+        <translation>Le Pendu - Deux joueurs</translation>
+    </message>
+    <message>
+        <source>Hangman - The Computer Guesses Your Word</source>
+        <translation>Le Pendu - L&apos;ordinateur devine votre mot</translation>
+    </message>
+    <message>
         <source>Gallows</source>
         <translation>Potence</translation>
     </message>

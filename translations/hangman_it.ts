@@ -87,6 +87,14 @@ probabilità ci lasci la pelle!</translation>
         <translation>L&apos;impiccato</translation>
     </message>
     <message>
+        <source>Hangman - Two Players</source>
+        <translation>L&apos;impiccato - Due giocatori</translation>
+    </message>
+    <message>
+        <source>Hangman - The Computer Guesses Your Word</source>
+        <translation>L&apos;impiccato - Il computer indovina la tua parola</translation>
+    </message>
+    <message>
         <source>Gallows</source>
         <translation>Forca</translation>
     </message>

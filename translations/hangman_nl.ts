@@ -86,6 +86,14 @@ vrijwel zeker!</translation>
         <translation>Galgje</translation>
     </message>
     <message>
+        <source>Hangman - Two Players</source>
+        <translation>Galgje - Twee spelers</translation>
+    </message>
+    <message>
+        <source>Hangman - The Computer Guesses Your Word</source>
+        <translation>Galgje - De computer raadt jouw woord</translation>
+    </message>
+    <message>
         <source>Gallows</source>
         <translation>Galg</translation>
     </message>

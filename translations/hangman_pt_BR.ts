@@ -87,6 +87,14 @@ tudo para acabar enforcado!</translation>
         <translation>Jogo da forca</translation>
     </message>
     <message>
+        <source>Hangman - Two Players</source>
+        <translation>Jogo da forca - Dois jogadores</translation>
+    </message>
+    <message>
+        <source>Hangman - The Computer Guesses Your Word</source>
+        <translation>Jogo da forca - O computador adivinha sua palavra</translation>
+    </message>
+    <message>
         <source>Gallows</source>
         <translation>Forca</translation>
     </message>

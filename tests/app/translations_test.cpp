@@ -26,6 +26,7 @@
 #include "beep.h"
 #include "boxanswerer.h"
 #include "language.h"
+#include "playmode.h"
 #include "qtdicui.h"
 #include "sound.h"
 #include "startup.h"
@@ -68,6 +69,9 @@ struct TPlayedWindows {
     Collect(&Form, "Form1", Texts);  // the instructions, before they hide
     Form.NewGameWithWord("CAT");
     Collect(&Form, "Form1", Texts);
+    for (const TPlayMode Mode :
+         {TPlayMode::TwoPlayers, TPlayMode::ComputerGuesses, TPlayMode::ComputersWord})
+      Texts[QString("Form1 title, playing %1").arg(int(Mode))] = PlayTitle(Mode);
     Windows.WordDialog->FormActivate();
     Collect(Windows.WordDialog.get(), "GetWordDlg", Texts);
     Windows.ScoreDialog->Pattern = "_A__";
