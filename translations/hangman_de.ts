@@ -22,20 +22,6 @@
         <source>Outcome</source>
         <translation>Ergebnis</translation>
     </message>
-    <message numerus="yes">
-        <source>There is no word of %n letters in the dictionary</source>
-        <translation>
-            <numerusform>Das Wörterbuch hat kein Wort mit %n Buchstaben</numerusform>
-            <numerusform>Das Wörterbuch hat kein Wort mit %n Buchstaben</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>You have %n mistakes left!</source>
-        <translation>
-            <numerusform>Du hast noch %n Fehler frei!</numerusform>
-            <numerusform>Du hast noch %n Fehler frei!</numerusform>
-        </translation>
-    </message>
     <message>
         <source>No piece of the gallows drawn</source>
         <translation>Noch kein Teil des Galgens gezeichnet</translation>
@@ -193,6 +179,233 @@ Noch einmal</translation>
     <message>
         <source>Sorry, that word is not recognized here, try again</source>
         <translation>Dieses Wort kennen wir hier leider nicht, noch einmal</translation>
+    </message>
+</context>
+<context>
+    <name>TGuessWording</name>
+    <message>
+        <source>1 mistake</source>
+        <translation>1 Fehler</translation>
+    </message>
+    <message>
+        <source>%1 mistakes</source>
+        <translation>%1 Fehler</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n mistakes left!</source>
+        <translation>
+            <numerusform>Du hast noch %n Fehler frei!</numerusform>
+            <numerusform>Du hast noch %n Fehler frei!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The computer has %n mistakes left!</source>
+        <translation>
+            <numerusform>Der Computer hat noch %n Fehler frei!</numerusform>
+            <numerusform>Der Computer hat noch %n Fehler frei!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Oh, oh  Goodbye!
+(The word was %1)</source>
+        <translation>Oh, oh, lebe wohl!
+(Das Wort war %1)</translation>
+    </message>
+    <message>
+        <source>There is no word of %1 letters in the dictionary</source>
+        <translation>Das Wörterbuch hat kein Wort mit %1 Buchstaben</translation>
+    </message>
+    <message>
+        <source>Max word size %1</source>
+        <translation>Max. Wortlänge %1</translation>
+    </message>
+    <message>
+        <source>Max mistakes %1</source>
+        <translation>Max. Fehler %1</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1 was already guessed.</source>
+        <translation>%1 wurde schon geraten.</translation>
+    </message>
+    <message>
+        <source>%1 is in the word. %2.</source>
+        <translation>%1 kommt im Wort vor. %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the word. %2 left.</source>
+        <translation>%1 kommt im Wort nicht vor. Noch %2 frei.</translation>
+    </message>
+    <message>
+        <source>%1 is in the word. %2. Your lucky guesses have earned you a reprieve (this time).</source>
+        <translation>%1 kommt im Wort vor. %2. Dein Glück hat dich begnadigt (für diesmal).</translation>
+    </message>
+    <message>
+        <source>%1 is not in the word. You&apos;re dead! Oh, oh Goodbye! (The word was %2)</source>
+        <translation>%1 kommt im Wort nicht vor. Du hängst! Oh, oh, lebe wohl! (Das Wort war %2)</translation>
+    </message>
+    <message>
+        <source>The game is over. Press New Game to play again.</source>
+        <translation>Das Spiel ist aus. Drück auf Neues Spiel, um noch einmal zu spielen.</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabetaste</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulatortaste</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Escape-Taste</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Entfernen-Taste</translation>
+    </message>
+    <message>
+        <source>That key</source>
+        <translation>Diese Taste</translation>
+    </message>
+    <message>
+        <source>%1 is not a letter.</source>
+        <translation>%1 ist kein Buchstabe.</translation>
+    </message>
+    <message>
+        <source>New game: a word of %1 letters, %2 allowed.</source>
+        <translation>Neues Spiel: ein Wort mit %1 Buchstaben, %2 erlaubt.</translation>
+    </message>
+    <message>
+        <source>New game: there is no word of %1 letters in the dictionary.</source>
+        <translation>Neues Spiel: Das Wörterbuch hat kein Wort mit %1 Buchstaben.</translation>
+    </message>
+    <message>
+        <source>Level %1, Tricky: words of up to %2 letters, %3 allowed.</source>
+        <translation>Stufe %1, Gemein: Wörter mit bis zu %2 Buchstaben, %3 erlaubt.</translation>
+    </message>
+    <message>
+        <source>Level %1: words of up to %2 letters, %3 allowed.</source>
+        <translation>Stufe %1: Wörter mit bis zu %2 Buchstaben, %3 erlaubt.</translation>
+    </message>
+    <message>
+        <source>The computer guessed your word: %1</source>
+        <translation>Der Computer hat dein Wort erraten: %1</translation>
+    </message>
+    <message>
+        <source>Oh, oh  Goodbye!
+(The computer got no further than %1)</source>
+        <translation>Oh, oh, lebe wohl!
+(Der Computer kam nicht weiter als %1)</translation>
+    </message>
+    <message>
+        <source>No word of the dictionary fits %1.
+The computer gives up: check the letters you marked.</source>
+        <translation>Kein Wort des Wörterbuchs passt zu %1.
+Der Computer gibt auf: Prüfe die Buchstaben, die du angekreuzt hast.</translation>
+    </message>
+    <message>
+        <source>No word of the dictionary fits %1
+with none of the letters %2.
+The computer gives up: check the letters you marked.</source>
+        <translation>Kein Wort des Wörterbuchs passt zu %1
+ohne einen der Buchstaben %2.
+Der Computer gibt auf: Prüfe die Buchstaben, die du angekreuzt hast.</translation>
+    </message>
+    <message>
+        <source>The computer guessed your word: %1. Press New Game to play again.</source>
+        <translation>Der Computer hat dein Wort erraten: %1. Drück auf Neues Spiel, um noch einmal zu spielen.</translation>
+    </message>
+    <message>
+        <source>Oh, oh Goodbye! (The computer got no further than %1). Press New Game to play again.</source>
+        <translation>Oh, oh, lebe wohl! (Der Computer kam nicht weiter als %1). Drück auf Neues Spiel, um noch einmal zu spielen.</translation>
+    </message>
+    <message>
+        <source>No word of the dictionary fits %1. The computer gives up: check the letters you marked. Press New Game to play again.</source>
+        <translation>Kein Wort des Wörterbuchs passt zu %1. Der Computer gibt auf: Prüfe die Buchstaben, die du angekreuzt hast. Drück auf Neues Spiel, um noch einmal zu spielen.</translation>
+    </message>
+    <message>
+        <source>No word of the dictionary fits %1 with none of the letters %2. The computer gives up: check the letters you marked. Press New Game to play again.</source>
+        <translation>Kein Wort des Wörterbuchs passt zu %1 ohne einen der Buchstaben %2. Der Computer gibt auf: Prüfe die Buchstaben, die du angekreuzt hast. Drück auf Neues Spiel, um noch einmal zu spielen.</translation>
+    </message>
+    <message>
+        <source>Game ended. Press New Game to play again.</source>
+        <translation>Spiel beendet. Drück auf Neues Spiel, um noch einmal zu spielen.</translation>
+    </message>
+    <message>
+        <source>The computer guesses %1. Mark each of the %2 letters of your word that is %1, with Tab and Space, then press Enter. Press Enter with none marked if %1 is not in your word.</source>
+        <translation>Der Computer tippt auf %1. Kreuze jeden der %2 Buchstaben deines Worts an, der ein %1 ist, mit Tabulator und Leertaste, dann drück die Eingabetaste. Drück die Eingabetaste, ohne etwas anzukreuzen, wenn %1 nicht in deinem Wort vorkommt.</translation>
+    </message>
+    <message>
+        <source>Letter %1 of %2, %3</source>
+        <translation>Buchstabe %1 von %2, %3</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>How many letters are in your word? From %1 to %2; %2 is chosen. Press Enter to accept.</source>
+        <translation>Wie viele Buchstaben hat dein Wort? Von %1 bis %2; %2 ist gewählt. Drück die Eingabetaste zum Bestätigen.</translation>
+    </message>
+    <message>
+        <source>Your lucky guesses have earned
+you a reprieve (this time)</source>
+        <translation>Dein Glück hat dich
+begnadigt (für diesmal)</translation>
+    </message>
+    <message>
+        <source>You&apos;re dead!</source>
+        <translation>Du hängst!</translation>
+    </message>
+    <message>
+        <source>It guesses</source>
+        <translation>Er tippt auf</translation>
+    </message>
+    <message>
+        <source>Your word so far</source>
+        <translation>Dein Wort bisher</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s guesses</source>
+        <translation>Die Versuche des Computers</translation>
+    </message>
+    <message>
+        <source>How many letters are in your word?</source>
+        <translation>Wie viele Buchstaben hat dein Wort?</translation>
+    </message>
+    <message>
+        <source>The computer guessed
+your word</source>
+        <translation>Der Computer hat
+dein Wort erraten</translation>
+    </message>
+    <message>
+        <source>The computer is dead!</source>
+        <translation>Der Computer hängt!</translation>
+    </message>
+    <message>
+        <source>No word fits</source>
+        <translation>Kein Wort passt</translation>
+    </message>
+    <message>
+        <source>Game ended</source>
+        <translation>Spiel beendet</translation>
     </message>
 </context>
 <context>

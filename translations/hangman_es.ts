@@ -22,20 +22,6 @@
         <source>Outcome</source>
         <translation>Resultado</translation>
     </message>
-    <message numerus="yes">
-        <source>There is no word of %n letters in the dictionary</source>
-        <translation>
-            <numerusform>No hay ninguna palabra de %n letra en el diccionario</numerusform>
-            <numerusform>No hay ninguna palabra de %n letras en el diccionario</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>You have %n mistakes left!</source>
-        <translation>
-            <numerusform>¡Te queda %n fallo!</numerusform>
-            <numerusform>¡Te quedan %n fallos!</numerusform>
-        </translation>
-    </message>
     <message>
         <source>No piece of the gallows drawn</source>
         <translation>Todavía no hay ninguna pieza de la horca</translation>
@@ -193,6 +179,233 @@ Inténtalo de nuevo</translation>
     <message>
         <source>Sorry, that word is not recognized here, try again</source>
         <translation>Lo siento, no conocemos esa palabra, prueba otra vez</translation>
+    </message>
+</context>
+<context>
+    <name>TGuessWording</name>
+    <message>
+        <source>1 mistake</source>
+        <translation>1 fallo</translation>
+    </message>
+    <message>
+        <source>%1 mistakes</source>
+        <translation>%1 fallos</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n mistakes left!</source>
+        <translation>
+            <numerusform>¡Te queda %n fallo!</numerusform>
+            <numerusform>¡Te quedan %n fallos!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The computer has %n mistakes left!</source>
+        <translation>
+            <numerusform>¡Al ordenador le queda %n fallo!</numerusform>
+            <numerusform>¡Al ordenador le quedan %n fallos!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Oh, oh  Goodbye!
+(The word was %1)</source>
+        <translation>¡Ay, ay, adiós!
+(La palabra era %1)</translation>
+    </message>
+    <message>
+        <source>There is no word of %1 letters in the dictionary</source>
+        <translation>No hay ninguna palabra de %1 letras en el diccionario</translation>
+    </message>
+    <message>
+        <source>Max word size %1</source>
+        <translation>Longitud máx. %1</translation>
+    </message>
+    <message>
+        <source>Max mistakes %1</source>
+        <translation>Fallos máx. %1</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>hueco</translation>
+    </message>
+    <message>
+        <source>%1 was already guessed.</source>
+        <translation>%1 ya se ha dicho.</translation>
+    </message>
+    <message>
+        <source>%1 is in the word. %2.</source>
+        <translation>%1 está en la palabra. %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the word. %2 left.</source>
+        <translation>%1 no está en la palabra. Quedan %2.</translation>
+    </message>
+    <message>
+        <source>%1 is in the word. %2. Your lucky guesses have earned you a reprieve (this time).</source>
+        <translation>%1 está en la palabra. %2. Tu buena suerte te ha valido el indulto (por esta vez).</translation>
+    </message>
+    <message>
+        <source>%1 is not in the word. You&apos;re dead! Oh, oh Goodbye! (The word was %2)</source>
+        <translation>%1 no está en la palabra. ¡Estás muerto! ¡Ay, ay, adiós! (La palabra era %2)</translation>
+    </message>
+    <message>
+        <source>The game is over. Press New Game to play again.</source>
+        <translation>La partida ha terminado. Pulsa Nueva partida para volver a jugar.</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulador</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retroceso</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Suprimir</translation>
+    </message>
+    <message>
+        <source>That key</source>
+        <translation>Esa tecla</translation>
+    </message>
+    <message>
+        <source>%1 is not a letter.</source>
+        <translation>%1 no es una letra.</translation>
+    </message>
+    <message>
+        <source>New game: a word of %1 letters, %2 allowed.</source>
+        <translation>Nueva partida: una palabra de %1 letras, %2 permitidos.</translation>
+    </message>
+    <message>
+        <source>New game: there is no word of %1 letters in the dictionary.</source>
+        <translation>Nueva partida: no hay ninguna palabra de %1 letras en el diccionario.</translation>
+    </message>
+    <message>
+        <source>Level %1, Tricky: words of up to %2 letters, %3 allowed.</source>
+        <translation>Nivel %1, Tramposo: palabras de hasta %2 letras, %3 permitidos.</translation>
+    </message>
+    <message>
+        <source>Level %1: words of up to %2 letters, %3 allowed.</source>
+        <translation>Nivel %1: palabras de hasta %2 letras, %3 permitidos.</translation>
+    </message>
+    <message>
+        <source>The computer guessed your word: %1</source>
+        <translation>El ordenador ha adivinado tu palabra: %1</translation>
+    </message>
+    <message>
+        <source>Oh, oh  Goodbye!
+(The computer got no further than %1)</source>
+        <translation>¡Ay, ay, adiós!
+(El ordenador no pasó de %1)</translation>
+    </message>
+    <message>
+        <source>No word of the dictionary fits %1.
+The computer gives up: check the letters you marked.</source>
+        <translation>Ninguna palabra del diccionario encaja con %1.
+El ordenador se rinde: revisa las letras que marcaste.</translation>
+    </message>
+    <message>
+        <source>No word of the dictionary fits %1
+with none of the letters %2.
+The computer gives up: check the letters you marked.</source>
+        <translation>Ninguna palabra del diccionario encaja con %1
+sin ninguna de las letras %2.
+El ordenador se rinde: revisa las letras que marcaste.</translation>
+    </message>
+    <message>
+        <source>The computer guessed your word: %1. Press New Game to play again.</source>
+        <translation>El ordenador ha adivinado tu palabra: %1. Pulsa Nueva partida para volver a jugar.</translation>
+    </message>
+    <message>
+        <source>Oh, oh Goodbye! (The computer got no further than %1). Press New Game to play again.</source>
+        <translation>¡Ay, ay, adiós! (El ordenador no pasó de %1). Pulsa Nueva partida para volver a jugar.</translation>
+    </message>
+    <message>
+        <source>No word of the dictionary fits %1. The computer gives up: check the letters you marked. Press New Game to play again.</source>
+        <translation>Ninguna palabra del diccionario encaja con %1. El ordenador se rinde: revisa las letras que marcaste. Pulsa Nueva partida para volver a jugar.</translation>
+    </message>
+    <message>
+        <source>No word of the dictionary fits %1 with none of the letters %2. The computer gives up: check the letters you marked. Press New Game to play again.</source>
+        <translation>Ninguna palabra del diccionario encaja con %1 sin ninguna de las letras %2. El ordenador se rinde: revisa las letras que marcaste. Pulsa Nueva partida para volver a jugar.</translation>
+    </message>
+    <message>
+        <source>Game ended. Press New Game to play again.</source>
+        <translation>Partida terminada. Pulsa Nueva partida para volver a jugar.</translation>
+    </message>
+    <message>
+        <source>The computer guesses %1. Mark each of the %2 letters of your word that is %1, with Tab and Space, then press Enter. Press Enter with none marked if %1 is not in your word.</source>
+        <translation>El ordenador dice %1. Marca cada una de las %2 letras de tu palabra que sea %1, con Tabulador y Espacio, y pulsa Intro. Pulsa Intro sin marcar nada si %1 no está en tu palabra.</translation>
+    </message>
+    <message>
+        <source>Letter %1 of %2, %3</source>
+        <translation>Letra %1 de %2, %3</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>How many letters are in your word? From %1 to %2; %2 is chosen. Press Enter to accept.</source>
+        <translation>¿Cuántas letras tiene tu palabra? De %1 a %2; está elegido %2. Pulsa Intro para aceptar.</translation>
+    </message>
+    <message>
+        <source>Your lucky guesses have earned
+you a reprieve (this time)</source>
+        <translation>Tu buena suerte te ha valido
+el indulto (por esta vez)</translation>
+    </message>
+    <message>
+        <source>You&apos;re dead!</source>
+        <translation>¡Estás muerto!</translation>
+    </message>
+    <message>
+        <source>It guesses</source>
+        <translation>Dice</translation>
+    </message>
+    <message>
+        <source>Your word so far</source>
+        <translation>Tu palabra hasta ahora</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s guesses</source>
+        <translation>Letras del ordenador</translation>
+    </message>
+    <message>
+        <source>How many letters are in your word?</source>
+        <translation>¿Cuántas letras tiene tu palabra?</translation>
+    </message>
+    <message>
+        <source>The computer guessed
+your word</source>
+        <translation>El ordenador adivinó
+tu palabra</translation>
+    </message>
+    <message>
+        <source>The computer is dead!</source>
+        <translation>¡El ordenador está muerto!</translation>
+    </message>
+    <message>
+        <source>No word fits</source>
+        <translation>Ninguna palabra encaja</translation>
+    </message>
+    <message>
+        <source>Game ended</source>
+        <translation>Partida terminada</translation>
     </message>
 </context>
 <context>

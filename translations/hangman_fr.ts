@@ -22,20 +22,6 @@
         <source>Outcome</source>
         <translation>Résultat</translation>
     </message>
-    <message numerus="yes">
-        <source>There is no word of %n letters in the dictionary</source>
-        <translation>
-            <numerusform>Le dictionnaire n&apos;a aucun mot de %n lettre</numerusform>
-            <numerusform>Le dictionnaire n&apos;a aucun mot de %n lettres</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>You have %n mistakes left!</source>
-        <translation>
-            <numerusform>Plus que %n erreur permise&#xa0;!</numerusform>
-            <numerusform>Plus que %n erreurs permises&#xa0;!</numerusform>
-        </translation>
-    </message>
     <message>
         <source>No piece of the gallows drawn</source>
         <translation>Aucune pièce de la potence n&apos;est dessinée</translation>
@@ -194,6 +180,233 @@ Recommencez</translation>
     <message>
         <source>Sorry, that word is not recognized here, try again</source>
         <translation>Désolé, ce mot est inconnu ici, essayez encore</translation>
+    </message>
+</context>
+<context>
+    <name>TGuessWording</name>
+    <message>
+        <source>1 mistake</source>
+        <translation>1 erreur</translation>
+    </message>
+    <message>
+        <source>%1 mistakes</source>
+        <translation>%1 erreurs</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n mistakes left!</source>
+        <translation>
+            <numerusform>Plus que %n erreur permise&#xa0;!</numerusform>
+            <numerusform>Plus que %n erreurs permises&#xa0;!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The computer has %n mistakes left!</source>
+        <translation>
+            <numerusform>L&apos;ordinateur&#xa0;: encore %n erreur&#xa0;!</numerusform>
+            <numerusform>L&apos;ordinateur&#xa0;: encore %n erreurs&#xa0;!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Oh, oh  Goodbye!
+(The word was %1)</source>
+        <translation>Oh, oh, adieu&#xa0;!
+(Le mot était %1)</translation>
+    </message>
+    <message>
+        <source>There is no word of %1 letters in the dictionary</source>
+        <translation>Le dictionnaire n&apos;a aucun mot de %1 lettres</translation>
+    </message>
+    <message>
+        <source>Max word size %1</source>
+        <translation>Longueur max. %1</translation>
+    </message>
+    <message>
+        <source>Max mistakes %1</source>
+        <translation>Erreurs max. %1</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>%1 was already guessed.</source>
+        <translation>%1 a déjà été proposée.</translation>
+    </message>
+    <message>
+        <source>%1 is in the word. %2.</source>
+        <translation>%1 est dans le mot. %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the word. %2 left.</source>
+        <translation>%1 n&apos;est pas dans le mot. Encore %2 permises.</translation>
+    </message>
+    <message>
+        <source>%1 is in the word. %2. Your lucky guesses have earned you a reprieve (this time).</source>
+        <translation>%1 est dans le mot. %2. Votre chance vous vaut la grâce (pour cette fois).</translation>
+    </message>
+    <message>
+        <source>%1 is not in the word. You&apos;re dead! Oh, oh Goodbye! (The word was %2)</source>
+        <translation>%1 n&apos;est pas dans le mot. Vous êtes pendu&#xa0;! Oh, oh, adieu&#xa0;! (Le mot était %2)</translation>
+    </message>
+    <message>
+        <source>The game is over. Press New Game to play again.</source>
+        <translation>La partie est finie. Appuyez sur Nouvelle partie pour rejouer.</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulation</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retour arrière</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Suppr</translation>
+    </message>
+    <message>
+        <source>That key</source>
+        <translation>Cette touche</translation>
+    </message>
+    <message>
+        <source>%1 is not a letter.</source>
+        <translation>%1 n&apos;est pas une lettre.</translation>
+    </message>
+    <message>
+        <source>New game: a word of %1 letters, %2 allowed.</source>
+        <translation>Nouvelle partie&#xa0;: un mot de %1 lettres, %2 permises.</translation>
+    </message>
+    <message>
+        <source>New game: there is no word of %1 letters in the dictionary.</source>
+        <translation>Nouvelle partie&#xa0;: le dictionnaire n&apos;a aucun mot de %1 lettres.</translation>
+    </message>
+    <message>
+        <source>Level %1, Tricky: words of up to %2 letters, %3 allowed.</source>
+        <translation>Niveau %1, Vicieux&#xa0;: des mots de %2 lettres au plus, %3 permises.</translation>
+    </message>
+    <message>
+        <source>Level %1: words of up to %2 letters, %3 allowed.</source>
+        <translation>Niveau %1&#xa0;: des mots de %2 lettres au plus, %3 permises.</translation>
+    </message>
+    <message>
+        <source>The computer guessed your word: %1</source>
+        <translation>L&apos;ordinateur a deviné votre mot&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Oh, oh  Goodbye!
+(The computer got no further than %1)</source>
+        <translation>Oh, oh, adieu&#xa0;!
+(L&apos;ordinateur n&apos;est pas allé plus loin que %1)</translation>
+    </message>
+    <message>
+        <source>No word of the dictionary fits %1.
+The computer gives up: check the letters you marked.</source>
+        <translation>Aucun mot du dictionnaire ne correspond à %1.
+L&apos;ordinateur abandonne&#xa0;: vérifiez les lettres que vous avez cochées.</translation>
+    </message>
+    <message>
+        <source>No word of the dictionary fits %1
+with none of the letters %2.
+The computer gives up: check the letters you marked.</source>
+        <translation>Aucun mot du dictionnaire ne correspond à %1
+sans aucune des lettres %2.
+L&apos;ordinateur abandonne&#xa0;: vérifiez les lettres que vous avez cochées.</translation>
+    </message>
+    <message>
+        <source>The computer guessed your word: %1. Press New Game to play again.</source>
+        <translation>L&apos;ordinateur a deviné votre mot&#xa0;: %1. Appuyez sur Nouvelle partie pour rejouer.</translation>
+    </message>
+    <message>
+        <source>Oh, oh Goodbye! (The computer got no further than %1). Press New Game to play again.</source>
+        <translation>Oh, oh, adieu&#xa0;! (L&apos;ordinateur n&apos;est pas allé plus loin que %1). Appuyez sur Nouvelle partie pour rejouer.</translation>
+    </message>
+    <message>
+        <source>No word of the dictionary fits %1. The computer gives up: check the letters you marked. Press New Game to play again.</source>
+        <translation>Aucun mot du dictionnaire ne correspond à %1. L&apos;ordinateur abandonne&#xa0;: vérifiez les lettres que vous avez cochées. Appuyez sur Nouvelle partie pour rejouer.</translation>
+    </message>
+    <message>
+        <source>No word of the dictionary fits %1 with none of the letters %2. The computer gives up: check the letters you marked. Press New Game to play again.</source>
+        <translation>Aucun mot du dictionnaire ne correspond à %1 sans aucune des lettres %2. L&apos;ordinateur abandonne&#xa0;: vérifiez les lettres que vous avez cochées. Appuyez sur Nouvelle partie pour rejouer.</translation>
+    </message>
+    <message>
+        <source>Game ended. Press New Game to play again.</source>
+        <translation>Partie arrêtée. Appuyez sur Nouvelle partie pour rejouer.</translation>
+    </message>
+    <message>
+        <source>The computer guesses %1. Mark each of the %2 letters of your word that is %1, with Tab and Space, then press Enter. Press Enter with none marked if %1 is not in your word.</source>
+        <translation>L&apos;ordinateur propose %1. Cochez chacune des %2 lettres de votre mot qui est un %1, avec Tabulation et Espace, puis appuyez sur Entrée. Appuyez sur Entrée sans rien cocher si %1 n&apos;est pas dans votre mot.</translation>
+    </message>
+    <message>
+        <source>Letter %1 of %2, %3</source>
+        <translation>Lettre %1 sur %2, %3</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>How many letters are in your word? From %1 to %2; %2 is chosen. Press Enter to accept.</source>
+        <translation>Combien de lettres a votre mot&#xa0;? De %1 à %2&#xa0;; %2 est choisi. Appuyez sur Entrée pour valider.</translation>
+    </message>
+    <message>
+        <source>Your lucky guesses have earned
+you a reprieve (this time)</source>
+        <translation>Votre chance vous vaut
+la grâce (pour cette fois)</translation>
+    </message>
+    <message>
+        <source>You&apos;re dead!</source>
+        <translation>Vous êtes pendu&#xa0;!</translation>
+    </message>
+    <message>
+        <source>It guesses</source>
+        <translation>Il propose</translation>
+    </message>
+    <message>
+        <source>Your word so far</source>
+        <translation>Votre mot jusqu&apos;ici</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s guesses</source>
+        <translation>Lettres de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>How many letters are in your word?</source>
+        <translation>Combien de lettres a votre mot&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The computer guessed
+your word</source>
+        <translation>L&apos;ordinateur a deviné
+votre mot</translation>
+    </message>
+    <message>
+        <source>The computer is dead!</source>
+        <translation>L&apos;ordinateur est pendu&#xa0;!</translation>
+    </message>
+    <message>
+        <source>No word fits</source>
+        <translation>Aucun mot ne correspond</translation>
+    </message>
+    <message>
+        <source>Game ended</source>
+        <translation>Partie arrêtée</translation>
     </message>
 </context>
 <context>

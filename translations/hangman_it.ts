@@ -22,20 +22,6 @@
         <source>Outcome</source>
         <translation>Esito</translation>
     </message>
-    <message numerus="yes">
-        <source>There is no word of %n letters in the dictionary</source>
-        <translation>
-            <numerusform>Nel dizionario non c&apos;è nessuna parola di %n lettera</numerusform>
-            <numerusform>Nel dizionario non c&apos;è nessuna parola di %n lettere</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>You have %n mistakes left!</source>
-        <translation>
-            <numerusform>Ti resta %n errore!</numerusform>
-            <numerusform>Ti restano %n errori!</numerusform>
-        </translation>
-    </message>
     <message>
         <source>No piece of the gallows drawn</source>
         <translation>Nessun pezzo della forca disegnato</translation>
@@ -193,6 +179,233 @@ Riprova</translation>
     <message>
         <source>Sorry, that word is not recognized here, try again</source>
         <translation>Spiacente, questa parola qui non la conosciamo, riprova</translation>
+    </message>
+</context>
+<context>
+    <name>TGuessWording</name>
+    <message>
+        <source>1 mistake</source>
+        <translation>1 errore</translation>
+    </message>
+    <message>
+        <source>%1 mistakes</source>
+        <translation>%1 errori</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n mistakes left!</source>
+        <translation>
+            <numerusform>Ti resta %n errore!</numerusform>
+            <numerusform>Ti restano %n errori!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The computer has %n mistakes left!</source>
+        <translation>
+            <numerusform>Al computer resta %n errore!</numerusform>
+            <numerusform>Al computer restano %n errori!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Oh, oh  Goodbye!
+(The word was %1)</source>
+        <translation>Oh, oh, addio!
+(La parola era %1)</translation>
+    </message>
+    <message>
+        <source>There is no word of %1 letters in the dictionary</source>
+        <translation>Nel dizionario non c&apos;è nessuna parola di %1 lettere</translation>
+    </message>
+    <message>
+        <source>Max word size %1</source>
+        <translation>Lunghezza max %1</translation>
+    </message>
+    <message>
+        <source>Max mistakes %1</source>
+        <translation>Errori max %1</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vuota</translation>
+    </message>
+    <message>
+        <source>%1 was already guessed.</source>
+        <translation>%1 è già stata provata.</translation>
+    </message>
+    <message>
+        <source>%1 is in the word. %2.</source>
+        <translation>%1 è nella parola. %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the word. %2 left.</source>
+        <translation>%1 non è nella parola. Restano %2.</translation>
+    </message>
+    <message>
+        <source>%1 is in the word. %2. Your lucky guesses have earned you a reprieve (this time).</source>
+        <translation>%1 è nella parola. %2. La fortuna ti ha guadagnato la grazia (per stavolta).</translation>
+    </message>
+    <message>
+        <source>%1 is not in the word. You&apos;re dead! Oh, oh Goodbye! (The word was %2)</source>
+        <translation>%1 non è nella parola. Sei morto! Oh, oh, addio! (La parola era %2)</translation>
+    </message>
+    <message>
+        <source>The game is over. Press New Game to play again.</source>
+        <translation>La partita è finita. Premi Nuova partita per giocare ancora.</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Invio</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulazione</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Canc</translation>
+    </message>
+    <message>
+        <source>That key</source>
+        <translation>Quel tasto</translation>
+    </message>
+    <message>
+        <source>%1 is not a letter.</source>
+        <translation>%1 non è una lettera.</translation>
+    </message>
+    <message>
+        <source>New game: a word of %1 letters, %2 allowed.</source>
+        <translation>Nuova partita: una parola di %1 lettere, %2 ammessi.</translation>
+    </message>
+    <message>
+        <source>New game: there is no word of %1 letters in the dictionary.</source>
+        <translation>Nuova partita: nel dizionario non c&apos;è nessuna parola di %1 lettere.</translation>
+    </message>
+    <message>
+        <source>Level %1, Tricky: words of up to %2 letters, %3 allowed.</source>
+        <translation>Livello %1, Perfido: parole fino a %2 lettere, %3 ammessi.</translation>
+    </message>
+    <message>
+        <source>Level %1: words of up to %2 letters, %3 allowed.</source>
+        <translation>Livello %1: parole fino a %2 lettere, %3 ammessi.</translation>
+    </message>
+    <message>
+        <source>The computer guessed your word: %1</source>
+        <translation>Il computer ha indovinato la tua parola: %1</translation>
+    </message>
+    <message>
+        <source>Oh, oh  Goodbye!
+(The computer got no further than %1)</source>
+        <translation>Oh, oh, addio!
+(Il computer non è andato oltre %1)</translation>
+    </message>
+    <message>
+        <source>No word of the dictionary fits %1.
+The computer gives up: check the letters you marked.</source>
+        <translation>Nessuna parola del dizionario corrisponde a %1.
+Il computer si arrende: controlla le lettere che hai segnato.</translation>
+    </message>
+    <message>
+        <source>No word of the dictionary fits %1
+with none of the letters %2.
+The computer gives up: check the letters you marked.</source>
+        <translation>Nessuna parola del dizionario corrisponde a %1
+senza nessuna delle lettere %2.
+Il computer si arrende: controlla le lettere che hai segnato.</translation>
+    </message>
+    <message>
+        <source>The computer guessed your word: %1. Press New Game to play again.</source>
+        <translation>Il computer ha indovinato la tua parola: %1. Premi Nuova partita per giocare ancora.</translation>
+    </message>
+    <message>
+        <source>Oh, oh Goodbye! (The computer got no further than %1). Press New Game to play again.</source>
+        <translation>Oh, oh, addio! (Il computer non è andato oltre %1). Premi Nuova partita per giocare ancora.</translation>
+    </message>
+    <message>
+        <source>No word of the dictionary fits %1. The computer gives up: check the letters you marked. Press New Game to play again.</source>
+        <translation>Nessuna parola del dizionario corrisponde a %1. Il computer si arrende: controlla le lettere che hai segnato. Premi Nuova partita per giocare ancora.</translation>
+    </message>
+    <message>
+        <source>No word of the dictionary fits %1 with none of the letters %2. The computer gives up: check the letters you marked. Press New Game to play again.</source>
+        <translation>Nessuna parola del dizionario corrisponde a %1 senza nessuna delle lettere %2. Il computer si arrende: controlla le lettere che hai segnato. Premi Nuova partita per giocare ancora.</translation>
+    </message>
+    <message>
+        <source>Game ended. Press New Game to play again.</source>
+        <translation>Partita interrotta. Premi Nuova partita per giocare ancora.</translation>
+    </message>
+    <message>
+        <source>The computer guesses %1. Mark each of the %2 letters of your word that is %1, with Tab and Space, then press Enter. Press Enter with none marked if %1 is not in your word.</source>
+        <translation>Il computer prova %1. Segna ciascuna delle %2 lettere della tua parola che è una %1, con Tab e Spazio, poi premi Invio. Premi Invio senza segnare nulla se %1 non è nella tua parola.</translation>
+    </message>
+    <message>
+        <source>Letter %1 of %2, %3</source>
+        <translation>Lettera %1 di %2, %3</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>libera</translation>
+    </message>
+    <message>
+        <source>How many letters are in your word? From %1 to %2; %2 is chosen. Press Enter to accept.</source>
+        <translation>Quante lettere ha la tua parola? Da %1 a %2; è scelto %2. Premi Invio per confermare.</translation>
+    </message>
+    <message>
+        <source>Your lucky guesses have earned
+you a reprieve (this time)</source>
+        <translation>La fortuna ti ha guadagnato
+la grazia (per stavolta)</translation>
+    </message>
+    <message>
+        <source>You&apos;re dead!</source>
+        <translation>Sei morto!</translation>
+    </message>
+    <message>
+        <source>It guesses</source>
+        <translation>Prova</translation>
+    </message>
+    <message>
+        <source>Your word so far</source>
+        <translation>La tua parola finora</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s guesses</source>
+        <translation>I tentativi del computer</translation>
+    </message>
+    <message>
+        <source>How many letters are in your word?</source>
+        <translation>Quante lettere ha la tua parola?</translation>
+    </message>
+    <message>
+        <source>The computer guessed
+your word</source>
+        <translation>Il computer ha indovinato
+la tua parola</translation>
+    </message>
+    <message>
+        <source>The computer is dead!</source>
+        <translation>Il computer è morto!</translation>
+    </message>
+    <message>
+        <source>No word fits</source>
+        <translation>Nessuna parola corrisponde</translation>
+    </message>
+    <message>
+        <source>Game ended</source>
+        <translation>Partita interrotta</translation>
     </message>
 </context>
 <context>

@@ -22,20 +22,6 @@
         <source>Outcome</source>
         <translation>Uitslag</translation>
     </message>
-    <message numerus="yes">
-        <source>There is no word of %n letters in the dictionary</source>
-        <translation>
-            <numerusform>Het woordenboek heeft geen woord van %n letter</numerusform>
-            <numerusform>Het woordenboek heeft geen woord van %n letters</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>You have %n mistakes left!</source>
-        <translation>
-            <numerusform>Je mag nog %n fout maken!</numerusform>
-            <numerusform>Je mag nog %n fouten maken!</numerusform>
-        </translation>
-    </message>
     <message>
         <source>No piece of the gallows drawn</source>
         <translation>Nog geen stuk van de galg getekend</translation>
@@ -192,6 +178,233 @@ Probeer het opnieuw</translation>
     <message>
         <source>Sorry, that word is not recognized here, try again</source>
         <translation>Sorry, dat woord kennen we hier niet, probeer het opnieuw</translation>
+    </message>
+</context>
+<context>
+    <name>TGuessWording</name>
+    <message>
+        <source>1 mistake</source>
+        <translation>1 fout</translation>
+    </message>
+    <message>
+        <source>%1 mistakes</source>
+        <translation>%1 fouten</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n mistakes left!</source>
+        <translation>
+            <numerusform>Je mag nog %n fout maken!</numerusform>
+            <numerusform>Je mag nog %n fouten maken!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The computer has %n mistakes left!</source>
+        <translation>
+            <numerusform>De computer mag nog %n fout maken!</numerusform>
+            <numerusform>De computer mag nog %n fouten maken!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Oh, oh  Goodbye!
+(The word was %1)</source>
+        <translation>O jee, vaarwel!
+(Het woord was %1)</translation>
+    </message>
+    <message>
+        <source>There is no word of %1 letters in the dictionary</source>
+        <translation>Het woordenboek heeft geen woord van %1 letters</translation>
+    </message>
+    <message>
+        <source>Max word size %1</source>
+        <translation>Max. woordlengte %1</translation>
+    </message>
+    <message>
+        <source>Max mistakes %1</source>
+        <translation>Max. fouten %1</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <source>%1 was already guessed.</source>
+        <translation>%1 is al geraden.</translation>
+    </message>
+    <message>
+        <source>%1 is in the word. %2.</source>
+        <translation>%1 zit in het woord. %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the word. %2 left.</source>
+        <translation>%1 zit niet in het woord. Nog %2 over.</translation>
+    </message>
+    <message>
+        <source>%1 is in the word. %2. Your lucky guesses have earned you a reprieve (this time).</source>
+        <translation>%1 zit in het woord. %2. Je geluk heeft je gratie opgeleverd (voor deze keer).</translation>
+    </message>
+    <message>
+        <source>%1 is not in the word. You&apos;re dead! Oh, oh Goodbye! (The word was %2)</source>
+        <translation>%1 zit niet in het woord. Je hangt! O jee, vaarwel! (Het woord was %2)</translation>
+    </message>
+    <message>
+        <source>The game is over. Press New Game to play again.</source>
+        <translation>Het spel is voorbij. Druk op Nieuw spel om nog eens te spelen.</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spatie</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>That key</source>
+        <translation>Die toets</translation>
+    </message>
+    <message>
+        <source>%1 is not a letter.</source>
+        <translation>%1 is geen letter.</translation>
+    </message>
+    <message>
+        <source>New game: a word of %1 letters, %2 allowed.</source>
+        <translation>Nieuw spel: een woord van %1 letters, %2 toegestaan.</translation>
+    </message>
+    <message>
+        <source>New game: there is no word of %1 letters in the dictionary.</source>
+        <translation>Nieuw spel: het woordenboek heeft geen woord van %1 letters.</translation>
+    </message>
+    <message>
+        <source>Level %1, Tricky: words of up to %2 letters, %3 allowed.</source>
+        <translation>Niveau %1, Gemeen: woorden tot %2 letters, %3 toegestaan.</translation>
+    </message>
+    <message>
+        <source>Level %1: words of up to %2 letters, %3 allowed.</source>
+        <translation>Niveau %1: woorden tot %2 letters, %3 toegestaan.</translation>
+    </message>
+    <message>
+        <source>The computer guessed your word: %1</source>
+        <translation>De computer heeft je woord geraden: %1</translation>
+    </message>
+    <message>
+        <source>Oh, oh  Goodbye!
+(The computer got no further than %1)</source>
+        <translation>O jee, vaarwel!
+(De computer kwam niet verder dan %1)</translation>
+    </message>
+    <message>
+        <source>No word of the dictionary fits %1.
+The computer gives up: check the letters you marked.</source>
+        <translation>Geen woord uit het woordenboek past bij %1.
+De computer geeft op: controleer de letters die je hebt aangevinkt.</translation>
+    </message>
+    <message>
+        <source>No word of the dictionary fits %1
+with none of the letters %2.
+The computer gives up: check the letters you marked.</source>
+        <translation>Geen woord uit het woordenboek past bij %1
+zonder een van de letters %2.
+De computer geeft op: controleer de letters die je hebt aangevinkt.</translation>
+    </message>
+    <message>
+        <source>The computer guessed your word: %1. Press New Game to play again.</source>
+        <translation>De computer heeft je woord geraden: %1. Druk op Nieuw spel om nog eens te spelen.</translation>
+    </message>
+    <message>
+        <source>Oh, oh Goodbye! (The computer got no further than %1). Press New Game to play again.</source>
+        <translation>O jee, vaarwel! (De computer kwam niet verder dan %1). Druk op Nieuw spel om nog eens te spelen.</translation>
+    </message>
+    <message>
+        <source>No word of the dictionary fits %1. The computer gives up: check the letters you marked. Press New Game to play again.</source>
+        <translation>Geen woord uit het woordenboek past bij %1. De computer geeft op: controleer de letters die je hebt aangevinkt. Druk op Nieuw spel om nog eens te spelen.</translation>
+    </message>
+    <message>
+        <source>No word of the dictionary fits %1 with none of the letters %2. The computer gives up: check the letters you marked. Press New Game to play again.</source>
+        <translation>Geen woord uit het woordenboek past bij %1 zonder een van de letters %2. De computer geeft op: controleer de letters die je hebt aangevinkt. Druk op Nieuw spel om nog eens te spelen.</translation>
+    </message>
+    <message>
+        <source>Game ended. Press New Game to play again.</source>
+        <translation>Spel gestopt. Druk op Nieuw spel om nog eens te spelen.</translation>
+    </message>
+    <message>
+        <source>The computer guesses %1. Mark each of the %2 letters of your word that is %1, with Tab and Space, then press Enter. Press Enter with none marked if %1 is not in your word.</source>
+        <translation>De computer raadt %1. Vink elk van de %2 letters van je woord aan die een %1 is, met Tab en Spatie, en druk dan op Enter. Druk op Enter zonder iets aan te vinken als %1 niet in je woord zit.</translation>
+    </message>
+    <message>
+        <source>Letter %1 of %2, %3</source>
+        <translation>Letter %1 van %2, %3</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>How many letters are in your word? From %1 to %2; %2 is chosen. Press Enter to accept.</source>
+        <translation>Hoeveel letters heeft je woord? Van %1 tot %2; %2 is gekozen. Druk op Enter om te bevestigen.</translation>
+    </message>
+    <message>
+        <source>Your lucky guesses have earned
+you a reprieve (this time)</source>
+        <translation>Je geluk heeft je gratie
+opgeleverd (voor deze keer)</translation>
+    </message>
+    <message>
+        <source>You&apos;re dead!</source>
+        <translation>Je hangt!</translation>
+    </message>
+    <message>
+        <source>It guesses</source>
+        <translation>Hij raadt</translation>
+    </message>
+    <message>
+        <source>Your word so far</source>
+        <translation>Je woord tot nu toe</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s guesses</source>
+        <translation>De pogingen van de computer</translation>
+    </message>
+    <message>
+        <source>How many letters are in your word?</source>
+        <translation>Hoeveel letters heeft je woord?</translation>
+    </message>
+    <message>
+        <source>The computer guessed
+your word</source>
+        <translation>De computer heeft
+je woord geraden</translation>
+    </message>
+    <message>
+        <source>The computer is dead!</source>
+        <translation>De computer hangt!</translation>
+    </message>
+    <message>
+        <source>No word fits</source>
+        <translation>Geen woord past</translation>
+    </message>
+    <message>
+        <source>Game ended</source>
+        <translation>Spel gestopt</translation>
     </message>
 </context>
 <context>

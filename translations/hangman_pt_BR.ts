@@ -22,20 +22,6 @@
         <source>Outcome</source>
         <translation>Resultado</translation>
     </message>
-    <message numerus="yes">
-        <source>There is no word of %n letters in the dictionary</source>
-        <translation>
-            <numerusform>Não há nenhuma palavra de %n letra no dicionário</numerusform>
-            <numerusform>Não há nenhuma palavra de %n letras no dicionário</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>You have %n mistakes left!</source>
-        <translation>
-            <numerusform>Você ainda pode errar %n vez!</numerusform>
-            <numerusform>Você ainda pode errar %n vezes!</numerusform>
-        </translation>
-    </message>
     <message>
         <source>No piece of the gallows drawn</source>
         <translation>Nenhuma peça da forca desenhada</translation>
@@ -193,6 +179,233 @@ Tente de novo</translation>
     <message>
         <source>Sorry, that word is not recognized here, try again</source>
         <translation>Desculpe, não conhecemos essa palavra, tente de novo</translation>
+    </message>
+</context>
+<context>
+    <name>TGuessWording</name>
+    <message>
+        <source>1 mistake</source>
+        <translation>1 erro</translation>
+    </message>
+    <message>
+        <source>%1 mistakes</source>
+        <translation>%1 erros</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n mistakes left!</source>
+        <translation>
+            <numerusform>Você ainda pode errar %n vez!</numerusform>
+            <numerusform>Você ainda pode errar %n vezes!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The computer has %n mistakes left!</source>
+        <translation>
+            <numerusform>O computador ainda pode errar %n vez!</numerusform>
+            <numerusform>O computador ainda pode errar %n vezes!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Oh, oh  Goodbye!
+(The word was %1)</source>
+        <translation>Ai, ai, adeus!
+(A palavra era %1)</translation>
+    </message>
+    <message>
+        <source>There is no word of %1 letters in the dictionary</source>
+        <translation>Não há nenhuma palavra de %1 letras no dicionário</translation>
+    </message>
+    <message>
+        <source>Max word size %1</source>
+        <translation>Tamanho máx. %1</translation>
+    </message>
+    <message>
+        <source>Max mistakes %1</source>
+        <translation>Erros máx. %1</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vazio</translation>
+    </message>
+    <message>
+        <source>%1 was already guessed.</source>
+        <translation>%1 já foi tentada.</translation>
+    </message>
+    <message>
+        <source>%1 is in the word. %2.</source>
+        <translation>%1 está na palavra. %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the word. %2 left.</source>
+        <translation>%1 não está na palavra. Restam %2.</translation>
+    </message>
+    <message>
+        <source>%1 is in the word. %2. Your lucky guesses have earned you a reprieve (this time).</source>
+        <translation>%1 está na palavra. %2. Sua sorte lhe valeu o perdão (desta vez).</translation>
+    </message>
+    <message>
+        <source>%1 is not in the word. You&apos;re dead! Oh, oh Goodbye! (The word was %2)</source>
+        <translation>%1 não está na palavra. Você morreu! Ai, ai, adeus! (A palavra era %2)</translation>
+    </message>
+    <message>
+        <source>The game is over. Press New Game to play again.</source>
+        <translation>O jogo acabou. Pressione Novo jogo para jogar de novo.</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>That key</source>
+        <translation>Essa tecla</translation>
+    </message>
+    <message>
+        <source>%1 is not a letter.</source>
+        <translation>%1 não é uma letra.</translation>
+    </message>
+    <message>
+        <source>New game: a word of %1 letters, %2 allowed.</source>
+        <translation>Novo jogo: uma palavra de %1 letras, %2 permitidos.</translation>
+    </message>
+    <message>
+        <source>New game: there is no word of %1 letters in the dictionary.</source>
+        <translation>Novo jogo: não há nenhuma palavra de %1 letras no dicionário.</translation>
+    </message>
+    <message>
+        <source>Level %1, Tricky: words of up to %2 letters, %3 allowed.</source>
+        <translation>Nível %1, Trapaceiro: palavras de até %2 letras, %3 permitidos.</translation>
+    </message>
+    <message>
+        <source>Level %1: words of up to %2 letters, %3 allowed.</source>
+        <translation>Nível %1: palavras de até %2 letras, %3 permitidos.</translation>
+    </message>
+    <message>
+        <source>The computer guessed your word: %1</source>
+        <translation>O computador adivinhou sua palavra: %1</translation>
+    </message>
+    <message>
+        <source>Oh, oh  Goodbye!
+(The computer got no further than %1)</source>
+        <translation>Ai, ai, adeus!
+(O computador não passou de %1)</translation>
+    </message>
+    <message>
+        <source>No word of the dictionary fits %1.
+The computer gives up: check the letters you marked.</source>
+        <translation>Nenhuma palavra do dicionário combina com %1.
+O computador desiste: confira as letras que você marcou.</translation>
+    </message>
+    <message>
+        <source>No word of the dictionary fits %1
+with none of the letters %2.
+The computer gives up: check the letters you marked.</source>
+        <translation>Nenhuma palavra do dicionário combina com %1
+sem nenhuma das letras %2.
+O computador desiste: confira as letras que você marcou.</translation>
+    </message>
+    <message>
+        <source>The computer guessed your word: %1. Press New Game to play again.</source>
+        <translation>O computador adivinhou sua palavra: %1. Pressione Novo jogo para jogar de novo.</translation>
+    </message>
+    <message>
+        <source>Oh, oh Goodbye! (The computer got no further than %1). Press New Game to play again.</source>
+        <translation>Ai, ai, adeus! (O computador não passou de %1). Pressione Novo jogo para jogar de novo.</translation>
+    </message>
+    <message>
+        <source>No word of the dictionary fits %1. The computer gives up: check the letters you marked. Press New Game to play again.</source>
+        <translation>Nenhuma palavra do dicionário combina com %1. O computador desiste: confira as letras que você marcou. Pressione Novo jogo para jogar de novo.</translation>
+    </message>
+    <message>
+        <source>No word of the dictionary fits %1 with none of the letters %2. The computer gives up: check the letters you marked. Press New Game to play again.</source>
+        <translation>Nenhuma palavra do dicionário combina com %1 sem nenhuma das letras %2. O computador desiste: confira as letras que você marcou. Pressione Novo jogo para jogar de novo.</translation>
+    </message>
+    <message>
+        <source>Game ended. Press New Game to play again.</source>
+        <translation>Jogo encerrado. Pressione Novo jogo para jogar de novo.</translation>
+    </message>
+    <message>
+        <source>The computer guesses %1. Mark each of the %2 letters of your word that is %1, with Tab and Space, then press Enter. Press Enter with none marked if %1 is not in your word.</source>
+        <translation>O computador chuta %1. Marque cada uma das %2 letras da sua palavra que é %1, com Tab e Espaço, e pressione Enter. Pressione Enter sem marcar nada se %1 não está na sua palavra.</translation>
+    </message>
+    <message>
+        <source>Letter %1 of %2, %3</source>
+        <translation>Letra %1 de %2, %3</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>aberta</translation>
+    </message>
+    <message>
+        <source>How many letters are in your word? From %1 to %2; %2 is chosen. Press Enter to accept.</source>
+        <translation>Quantas letras tem sua palavra? De %1 a %2; %2 está escolhido. Pressione Enter para aceitar.</translation>
+    </message>
+    <message>
+        <source>Your lucky guesses have earned
+you a reprieve (this time)</source>
+        <translation>Sua sorte lhe valeu
+o perdão (desta vez)</translation>
+    </message>
+    <message>
+        <source>You&apos;re dead!</source>
+        <translation>Você morreu!</translation>
+    </message>
+    <message>
+        <source>It guesses</source>
+        <translation>Ele chuta</translation>
+    </message>
+    <message>
+        <source>Your word so far</source>
+        <translation>Sua palavra até agora</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s guesses</source>
+        <translation>Os chutes do computador</translation>
+    </message>
+    <message>
+        <source>How many letters are in your word?</source>
+        <translation>Quantas letras tem sua palavra?</translation>
+    </message>
+    <message>
+        <source>The computer guessed
+your word</source>
+        <translation>O computador adivinhou
+sua palavra</translation>
+    </message>
+    <message>
+        <source>The computer is dead!</source>
+        <translation>O computador morreu!</translation>
+    </message>
+    <message>
+        <source>No word fits</source>
+        <translation>Nenhuma palavra combina</translation>
+    </message>
+    <message>
+        <source>Game ended</source>
+        <translation>Jogo encerrado</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSlider>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -88,14 +89,6 @@ bool SameInEveryLanguage(const QString& Key, const QString& English) {
   return Shown.match(Key).hasMatch() || English == "OK" || English == "Dialog";
 }
 
-// Worded by the rules in English until they are worded on the window's side.
-bool WordedByTheRules(const QString& Key) {
-  static const QRegularExpression Rules(
-      "/(MaxLenLbl|MaxMovesLbl|DeadLbl|Box\\d+)( name| description)?$|/(Edit1|Levelbar) "
-      "description$");
-  return Rules.match(Key).hasMatch();
-}
-
 bool IsContainer(const QWidget* Widget) {
   return QByteArray(Widget->metaObject()->className()) == "QFrame";
 }
@@ -106,7 +99,9 @@ bool IsContainer(const QWidget* Widget) {
 void CheckWhole(const QWidget* Top) {
   QList<const QWidget*> Controls;
   for (const QWidget* Child : Top->findChildren<QWidget*>()) {
-    if (Child->objectName().isEmpty() || !Child->isVisibleTo(Top)) continue;
+    // A control of no size (what a screen reader is told aside) shows nothing.
+    if (Child->objectName().isEmpty() || !Child->isVisibleTo(Top) || Child->size().isEmpty())
+      continue;
     const QString Name = Child->objectName();
     const QWidget* Parent = Child->parentWidget();
     QVERIFY2(Parent->rect().contains(Child->geometry()),
@@ -180,7 +175,7 @@ class TestTranslations : public QObject {
         continue;
       }
       QVERIFY2(!Translated.isEmpty(), qPrintable(It.key() + " is empty"));
-      if (SameInEveryLanguage(It.key(), It.value()) || WordedByTheRules(It.key())) continue;
+      if (SameInEveryLanguage(It.key(), It.value())) continue;
       QVERIFY2(Translated != It.value(),
                qPrintable(It.key() + " is still in English: " + Translated));
     }
@@ -208,11 +203,49 @@ class TestTranslations : public QObject {
       CheckCreditLine(Form);
       Form.NewGameWithWord("CAT");
       CheckWhole(&Form);
+      QTest::keyClicks(Form.Edit1, "cat");  // won: the outcome shows
+      QVERIFY(!Form.DeadLbl->text().isEmpty());
+      CheckWhole(&Form);
       if (QTest::currentTestFailed()) qWarning() << "at zoom" << Form.Zoom().Factor;
     }
     QVERIFY(Form.Zoom().Factor > 1.5);
     CheckWhole(Played.Windows.WordDialog.get());
     CheckWhole(Played.Windows.ScoreDialog.get());
+  }
+
+  // A game in French by keys, as the player sees it and a screen reader
+  // hears it, and its end shown whole.
+  void frenchGameByKeys() {
+    Install("fr");
+    TWindows Windows{std::nullopt};
+    TForm1& Form = *Windows.MainForm;
+    Form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Form));
+    Form.NewGameWithWord("ARBRE");
+    QCOMPARE(Form.Edit1->accessibleDescription(),
+             QString("Nouvelle partie\u00a0: un mot de 5 lettres, 10 erreurs permises."));
+    QTest::keyClicks(Form.Edit1, "r");
+    QCOMPARE(Form.WordLbl->text(), QString("_ R _ R _ "));
+    QCOMPARE(Form.Edit1->accessibleDescription(),
+             QString("R est dans le mot. vide R vide R vide."));
+    QTest::keyClicks(Form.Edit1, "z");
+    QCOMPARE(Form.MovesLeftLbl->text(), QString("Plus que 9 erreurs permises\u00a0!"));
+    QCOMPARE(Form.Edit1->accessibleDescription(),
+             QString("Z n'est pas dans le mot. Encore 9 erreurs permises."));
+    QTest::keyClicks(Form.Edit1, "z");
+    QCOMPARE(Form.Edit1->accessibleDescription(), QString("Z a déjà été proposée."));
+    QTest::keyClicks(Form.Edit1, "5");
+    QCOMPARE(Form.Edit1->accessibleDescription(), QString("5 n'est pas une lettre."));
+    QTest::keyClicks(Form.Edit1, "abe");
+    QCOMPARE(Form.WordLbl->text(), QString("A R B R E "));
+    QCOMPARE(Form.DeadLbl->text(), QString("Votre chance vous vaut\nla grâce (pour cette fois)"));
+    QVERIFY(Form.Edit1->accessibleDescription().endsWith(
+        "Votre chance vous vaut la grâce (pour cette fois)."));
+    QCOMPARE(Form.Guesseslbl->text(), QString("R, Z, A, B, E, "));
+    CheckWhole(&Form);
+    Form.Levelbar->setValue(10);
+    QCOMPARE(Form.MaxLenLbl->text(), QString("Longueur max. 10"));
+    CheckWhole(&Form);
   }
 
   // The dictionary's questions in the language, with Qt's own buttons.
