@@ -205,8 +205,8 @@ Noch einmal</translation>
     <message numerus="yes">
         <source>The computer has %n mistakes left!</source>
         <translation>
-            <numerusform>Der Computer hat noch %n Fehler frei!</numerusform>
-            <numerusform>Der Computer hat noch %n Fehler frei!</numerusform>
+            <numerusform>Computer: noch %n Fehler frei!</numerusform>
+            <numerusform>Computer: noch %n Fehler frei!</numerusform>
         </translation>
     </message>
     <message>

@@ -204,8 +204,8 @@ Probeer het opnieuw</translation>
     <message numerus="yes">
         <source>The computer has %n mistakes left!</source>
         <translation>
-            <numerusform>De computer mag nog %n fout maken!</numerusform>
-            <numerusform>De computer mag nog %n fouten maken!</numerusform>
+            <numerusform>Computer: nog %n fout over!</numerusform>
+            <numerusform>Computer: nog %n fouten over!</numerusform>
         </translation>
     </message>
     <message>
@@ -220,7 +220,7 @@ Probeer het opnieuw</translation>
     </message>
     <message>
         <source>Max word size %1</source>
-        <translation>Max. woordlengte %1</translation>
+        <translation>Max. lengte %1</translation>
     </message>
     <message>
         <source>Max mistakes %1</source>

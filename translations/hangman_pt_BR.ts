@@ -205,8 +205,8 @@ Tente de novo</translation>
     <message numerus="yes">
         <source>The computer has %n mistakes left!</source>
         <translation>
-            <numerusform>O computador ainda pode errar %n vez!</numerusform>
-            <numerusform>O computador ainda pode errar %n vezes!</numerusform>
+            <numerusform>Computador: ainda %n erro!</numerusform>
+            <numerusform>Computador: ainda %n erros!</numerusform>
         </translation>
     </message>
     <message>

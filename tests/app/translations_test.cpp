@@ -26,7 +26,9 @@
 
 #include "beep.h"
 #include "boxanswerer.h"
+#include "computergame.h"
 #include "language.h"
+#include "lengthdlg.h"
 #include "playmode.h"
 #include "qtdicui.h"
 #include "sound.h"
@@ -73,13 +75,33 @@ struct TPlayedWindows {
     for (const TPlayMode Mode :
          {TPlayMode::TwoPlayers, TPlayMode::ComputerGuesses, TPlayMode::ComputersWord})
       Texts[QString("Form1 title, playing %1").arg(int(Mode))] = PlayTitle(Mode);
+    ShowComputerGame(TComputerState::Playing);
+    Collect(&Form, "Form1, the computer guessing", Texts);
+    Form.NewGameWithWord("CAT");
     Windows.WordDialog->FormActivate();
     Collect(Windows.WordDialog.get(), "GetWordDlg", Texts);
     Windows.ScoreDialog->Pattern = "_A__";
     Windows.ScoreDialog->Letter = 'T';
     Windows.ScoreDialog->FormActivate();
     Collect(Windows.ScoreDialog.get(), "HumanScoreDlg", Texts);
+    Length.SetRange(3, 5);
+    Length.FormActivate();
+    Collect(&Length, "LengthDlg", Texts);
   }
+
+  // The window as the computer's game shows it, on a word of Length letters
+  // at the end it came to.
+  void ShowComputerGame(TComputerState End) {
+    TComputerGame Game;
+    Game.NewGame(MainDic, 4, Windows.MainForm->MaxMistakes);
+    Windows.MainForm->ShowComputerGame(Game);
+    if (End != TComputerState::Playing) {
+      Game.End();
+      Windows.MainForm->ShowComputerEnd(Game);
+    }
+  }
+
+  TLengthDlg Length;
 };
 
 // Texts that are the same in every language: what the game shows of the
@@ -100,7 +122,9 @@ void CheckWhole(const QWidget* Top) {
   QList<const QWidget*> Controls;
   for (const QWidget* Child : Top->findChildren<QWidget*>()) {
     // A control of no size (what a screen reader is told aside) shows nothing.
-    if (Child->objectName().isEmpty() || !Child->isVisibleTo(Top) || Child->size().isEmpty())
+    // Qt's own parts of a control (qt_spinbox_lineedit) are the control's.
+    if (Child->objectName().isEmpty() || Child->objectName().startsWith("qt_") ||
+        !Child->isVisibleTo(Top) || Child->size().isEmpty())
       continue;
     const QString Name = Child->objectName();
     const QWidget* Parent = Child->parentWidget();
@@ -206,9 +230,18 @@ class TestTranslations : public QObject {
       QTest::keyClicks(Form.Edit1, "cat");  // won: the outcome shows
       QVERIFY(!Form.DeadLbl->text().isEmpty());
       CheckWhole(&Form);
+      Form.Levelbar->setValue(10);  // the longest labels of the level
+      CheckWhole(&Form);
+      Form.Levelbar->setValue(5);
       if (QTest::currentTestFailed()) qWarning() << "at zoom" << Form.Zoom().Factor;
     }
     QVERIFY(Form.Zoom().Factor > 1.5);
+    Played.ShowComputerGame(TComputerState::Playing);
+    CheckWhole(&Form);
+    Played.ShowComputerGame(TComputerState::Ended);
+    QVERIFY(!Form.DeadLbl->text().isEmpty());
+    CheckWhole(&Form);
+    CheckWhole(&Played.Length);
     CheckWhole(Played.Windows.WordDialog.get());
     CheckWhole(Played.Windows.ScoreDialog.get());
   }
