@@ -31,6 +31,10 @@ _hangman_dict() {
       mapfile -t COMPREPLY < <(compgen -W "40 20 10" -- "$cur")
       return
       ;;
+    --language)
+      mapfile -t COMPREPLY < <(compgen -W "en fr de es it pt_BR nl" -- "$cur")
+      return
+      ;;
     --letters | --lengths | --missed | --seed)
       return
       ;;
@@ -41,7 +45,7 @@ _hangman_dict() {
     convert) options="--force" ;;
     list) options="--letters --lengths" ;;
     flag) options="--set --clear --force" ;;
-    words) options="--verbose --force" ;;
+    words) options="--language --verbose --force" ;;
     guess) options="--missed --seed" ;;
     help)
       mapfile -t COMPREPLY < <(compgen -W "convert lookup list flag stats words guess" -- "$cur")

@@ -60,6 +60,9 @@ check_layout() {  # <root of the installed tree> <prefix as installed>
     [ -s "$list" ] || fail "no HangmanWords-$language.txt beside the executable"
     if grep -qvE '^[a-z]{3,10}$' "$list"; then fail "HangmanWords-$language.txt has a line that is not 3 to 10 letters a-z"; fi
     [ -s "$share/hangman/translations/hangman_$language.qm" ] || fail "no translation hangman_$language.qm"
+    if [ "$man" = man ]; then
+      [ -s "$share/man/$language/man6/tricky-hangman.6" ] || fail "no tricky-hangman(6) in $language"
+    fi
   done
 
   desktop-file-validate "$desktop" || fail "$desktop is not valid"
