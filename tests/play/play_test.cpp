@@ -226,7 +226,8 @@ void TPlayTest::lengthAsked_data() {
   QTest::newRow("level 10") << 10 << 6;
 }
 
-// From the level's shortest length to its longest, no further either way.
+// From the level's shortest length to its longest, no further either way;
+// modal, as the letter-placement dialog after it.
 void TPlayTest::lengthAsked() {
   QFETCH(int, level);
   QFETCH(int, shortest);
@@ -235,6 +236,8 @@ void TPlayTest::lengthAsked() {
   P.Window.NewGame();
   TLengthDlg& Length = *P.Computer()->LengthDlg;
   QVERIFY(QTest::qWaitForWindowActive(&Length));
+  // The question holds the window until it is answered.
+  QCOMPARE(QApplication::activeModalWidget(), &Length);
   QCOMPARE(QApplication::focusWidget(), Length.LengthBox);
   QTest::keyClick(Length.LengthBox, Qt::Key_Up);
   QCOMPARE(Length.LengthBox->value(), level);
@@ -257,6 +260,7 @@ void TPlayTest::computerGameEndedMidway() {
   QTest::keyClick(P.Computer()->LengthDlg->LengthBox, Qt::Key_Return);
   QVERIFY(P.MarkFor("COW"));
   QVERIFY(P.ScoreDialog->isVisible());
+  QCOMPARE(QApplication::activeModalWidget(), P.ScoreDialog.get());
   // Escape is kept from the dialog: a stray key must not answer.
   QVERIFY(QTest::qWaitForWindowActive(P.ScoreDialog.get()));
   QTest::keyClick(P.ScoreDialog->focusWidget(), Qt::Key_Escape);
