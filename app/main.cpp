@@ -4,6 +4,7 @@
 // hidden secret-word dialog, dictionary form and letter-placement dialog),
 // the way of playing the command line picks, then the event loop.
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -13,6 +14,8 @@
 #include "commandline.h"
 #include "display.h"
 #include "fileio.h"
+#include "messagebox.h"
+#include "playerwords.h"
 #include "playmode.h"
 #include "quitwhenpainted.h"
 #include "startup.h"
@@ -45,10 +48,29 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(HangmanIcon());
 
   // --words, else the player's own list, else the game's; with
-  // --choose-words that is what Cancel in the dialog leaves.
-  const std::string WordsFile = StartUpWordsFile(Line, std::getenv, ExecutableFolder());
-  TWindows Windows(Line.ChooseWords ? std::nullopt : std::optional<std::string>(WordsFile));
-  if (Line.ChooseWords) ChooseStartUpWords(*Windows.MainForm, WordsFile);
+  // --choose-words that is what Cancel in the dialog leaves. A --words list
+  // that cannot play stops the run before any window.
+  const std::string GameList = ExecutableFolder() + "/" + WordsFileName;
+  const TWordsChoice Words = ChooseWordsFile(Line, std::getenv, ExecutableFolder());
+  std::optional<TPlayerList> Given;
+  if (Words.Source == TWordsSource::CommandLine) {
+    Given = ReadPlayerList(Words.File);
+    if (Given->Failure != TListFailure::None) {
+      std::fprintf(stderr, "%s: %s: %s\n", Line.Program.c_str(),
+                   ShownFileName(Words.File).toLocal8Bit().constData(),
+                   TPlayerWordsText::Failure(*Given, Words.File).toLocal8Bit().constData());
+      return UsageExitCode;
+    }
+  }
+  // The game's own list is loaded as the main window is made; a player's
+  // once every window exists.
+  const bool GameListNow = !Line.ChooseWords && Words.Source == TWordsSource::Game;
+  TWindows Windows(GameListNow ? std::optional<std::string>(Words.File) : std::nullopt);
+  QString Skipped;
+  if (Line.ChooseWords)
+    Skipped = ChooseStartUpWords(*Windows.MainForm, Words, GameList);
+  else if (!GameListNow)
+    Skipped = LoadStartUpWords(*Windows.MainForm, Words, GameList, Given ? &*Given : nullptr);
   // The way of playing takes over New Game; made after the windows, it is
   // gone before them.
   const TPlayMode Mode = Line.TwoPlayers        ? TPlayMode::TwoPlayers
@@ -64,5 +86,9 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsSet("HANGMAN_EXIT_WHEN_SHOWN"))
     Windows.MainForm->installEventFilter(&Quitter);
   Windows.MainForm->showMaximized();
+  // Over the window, once it is up.
+  if (!Skipped.isEmpty())
+    QTimer::singleShot(0, Windows.MainForm.get(),
+                       [&Windows, Skipped] { ShowMessage(Windows.MainForm.get(), Skipped); });
   return QApplication::exec();
 }
