@@ -318,6 +318,26 @@ TEST_F(TempDirTest, ProjectListsHoldNoPointlessEntry) {
   EXPECT_EQ(Result.Drops[1].Words, Sorted);
 }
 
+// Each whole adult word is one only that list drops: not a slur already,
+// nor caught by a stem, nor dropped by a rule before it; and listed once.
+TEST(AdultLists, HoldNoPointlessEntry) {
+  const std::vector<std::string> Words = ListedWords(DataDir / "adult-words.txt");
+  const std::vector<std::string> Stems = ListedWords(DataDir / "adult-stems.txt");
+  ASSERT_FALSE(Words.empty());
+  EXPECT_EQ(std::set<std::string>(Words.begin(), Words.end()).size(), Words.size());
+  EXPECT_EQ(std::set<std::string>(Stems.begin(), Stems.end()).size(), Stems.size());
+  std::vector<std::string> Sorted = Stems;
+  std::sort(Sorted.begin(), Sorted.end());
+  for (const std::string& Word : Words) EXPECT_FALSE(BeginsWithStem(Sorted, Word)) << Word;
+  const TRulesResult Result = TWordRules::Game().Apply(Words);
+  for (const TRuleDrops& Drops : Result.Drops) {
+    if (Drops.Rule != Adult) {
+      EXPECT_EQ(Drops.Words, std::vector<std::string>{}) << Drops.Rule;
+    }
+  }
+  EXPECT_EQ(Result.Kept, std::vector<std::string>{});
+}
+
 // The exclusions hold the words a child may meet as insults.
 TEST(ExcludedList, HoldsTheInsultsAChildMayMeet) {
   const std::vector<std::string> Excluded = ListedWords(DataDir / "excluded-words.txt");
