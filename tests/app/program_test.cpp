@@ -204,7 +204,7 @@ TEST_P(BadWords, ExitTwoWithOneLine) {
     WriteBytes(List,
                "\x80"
                "cat\r\n\x83s\r\n\x80\x01\r\n");
-  if (Kind == "packed-short") WriteBytes(List, "\x80ox\r\n\x81x\r\n");
+  if (Kind == "packed-short") WriteBytes(List, "\x80ox\r\n\x80pi\r\n");
   const TProgramRun Run =
       RunProgram({HANGMAN_GAME, "--words", List},
                  {.Env = {"QT_QPA_PLATFORM=offscreen", "HANGMAN_EXIT_WHEN_SHOWN=1",

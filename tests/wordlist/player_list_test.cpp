@@ -221,7 +221,7 @@ TEST_P(PlayerListFile, SaysWhyItCannotPlay) {
     WriteBytes(Path,
                "\x80"
                "cat\r\n\x83s\r\n");
-  if (Kind == "packed-short") WriteBytes(Path, "\x80ox\r\n\x81x\r\n");
+  if (Kind == "packed-short") WriteBytes(Path, "\x80ox\r\n\x80pi\r\n");
   if (Kind == "packed-damaged")
     WriteBytes(Path,
                "\x80"
@@ -239,6 +239,9 @@ TEST_P(PlayerListFile, SaysWhyItCannotPlay) {
   }
   if (Kind == "good") {
     EXPECT_EQ(List.Read.Words, TWords{"hippo"});
+  }
+  if (Kind.starts_with("packed")) {
+    EXPECT_EQ(List.Read.Encoding, TListEncoding::Packed);
   }
 }
 
