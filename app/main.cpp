@@ -4,7 +4,6 @@
 // hidden secret-word dialog, dictionary form and letter-placement dialog),
 // the way of playing the command line picks, then the event loop.
 #include <QApplication>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -14,7 +13,6 @@
 #include "commandline.h"
 #include "display.h"
 #include "fileio.h"
-#include "messagebox.h"
 #include "playerwords.h"
 #include "playmode.h"
 #include "quitwhenpainted.h"
@@ -86,9 +84,6 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsSet("HANGMAN_EXIT_WHEN_SHOWN"))
     Windows.MainForm->installEventFilter(&Quitter);
   Windows.MainForm->showMaximized();
-  // Over the window, once it is up.
-  if (!Skipped.isEmpty())
-    QTimer::singleShot(0, Windows.MainForm.get(),
-                       [&Windows, Skipped] { ShowMessage(Windows.MainForm.get(), Skipped); });
+  ReportSkippedWords(*Windows.MainForm, Skipped);
   return QApplication::exec();
 }

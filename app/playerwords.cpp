@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <QTimer>
 #include <array>
 
 #include "form1.h"
@@ -80,6 +81,11 @@ QString TPlayerWordsText::SkippedReport(const std::string& FileName, const TPlay
     Lines << Reasons[Reason].arg(Count) + " (" + Names.join(", ") + ")";
   }
   return Lines.join("\n");
+}
+
+void ReportSkippedWords(QWidget& Window, const QString& Report) {
+  if (Report.isEmpty()) return;
+  QTimer::singleShot(0, &Window, [&Window, Report] { ShowMessage(&Window, Report); });
 }
 
 void PlayPlayerList(TForm1& MainForm, const std::string& FileName, const TPlayerList& List) {

@@ -14,6 +14,7 @@
 #include "playerlistfile.h"
 #include "wordchoice.h"
 
+class QWidget;
 class TForm1;
 
 class TPlayerWordsText {
@@ -36,6 +37,10 @@ QString ShownFileName(const std::string& FileName);
 // Puts List, read from FileName and able to play, into MainDic: its words,
 // or a packed list through the dictionary's own loader.
 void PlayPlayerList(TForm1& MainForm, const std::string& FileName, const TPlayerList& List);
+
+// Shows Report in a box over Window once the event loop runs, so that it
+// comes over the window shown; nothing for an empty report.
+void ReportSkippedWords(QWidget& Window, const QString& Report);
 
 // Loads the list Choice names: the game's own through the dictionary's
 // loader; a player's through the reader (Given: already read), and when it

@@ -250,6 +250,11 @@ void TestStartUpWords::playerListPlaysItsFoldedWords() {
       LoadStartUpWords(*Windows.MainForm, {Path, TWordsSource::CommandLine}, Dir / "none.txt");
   QCOMPARE(Reader.Texts, QStringList());
   QCOMPARE(Skipped, Report.isEmpty() ? QString() : Report.arg(Shown(Path)));
+  // The report comes in a box over the window, once it is shown.
+  ReportSkippedWords(*Windows.MainForm, Skipped);
+  Windows.MainForm->show();
+  QTRY_COMPARE(Reader.Texts, Report.isEmpty() ? QStringList() : QStringList{Skipped});
+  if (!Report.isEmpty()) QCOMPARE(Reader.Parents.value(0), Windows.MainForm.get());
   QStringList Loaded;
   MainDic.SetRange('a', 1, 'z', 255);
   std::string Word;
