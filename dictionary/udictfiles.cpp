@@ -37,15 +37,15 @@ void TDic::LeaveEmpty() {
   RestartRange();
 }
 
-void TDic::LoadDic(const std::string& FileName_) {
-  if (Loaded && Modified && QuerySave() == TAnswer::Cancel) return;
+TLoadResult TDic::LoadDic(const std::string& FileName_) {
+  if (Loaded && Modified && QuerySave() == TAnswer::Cancel) return TLoadResult::Cancelled;
   Words.clear();
   std::string Name = FileName_;
   if (Name.empty() && UI) Name = UI->ChooseFile();
   if (!FileExists(Name)) {
     LeaveEmpty();
     Message("Dictionary file " + Name + " not found");
-    return;
+    return TLoadResult::NotFound;
   }
   std::string Bytes;
   try {
@@ -56,7 +56,7 @@ void TDic::LoadDic(const std::string& FileName_) {
   }
   try {
     if (!Bytes.empty() && PackedFormat::IsHead(Bytes[0])) {
-      if (!LoadPacked(Bytes, Name)) return;
+      if (!LoadPacked(Bytes, Name)) return TLoadResult::Damaged;
     } else {
       LoadPlain(Bytes);
     }
@@ -68,6 +68,7 @@ void TDic::LoadDic(const std::string& FileName_) {
   Loaded = true;
   Modified = false;
   FileName = Name;
+  return TLoadResult::Loaded;
 }
 
 // Takes the file's lines as entries, checking each one; a damaged file is
@@ -127,23 +128,23 @@ std::string TDic::SavedBytes(bool Expanded) {
   return Out;
 }
 
-void TDic::SaveDic(const std::string& Name) {
+TSaveResult TDic::SaveDic(const std::string& Name) {
   const bool Exists = FileExists(Name);
-  if (Exists && !Confirm("Overwrite " + Name + "?")) return;
+  if (Exists && !Confirm("Overwrite " + Name + "?")) return TSaveResult::Declined;
   const std::string Out = SavedBytes(IsExpandedName(Name));
   // Nobody agreed to replace a file that took the name since the question.
   if (!ReplaceFile(Name, Out, Exists ? TSaveOver::Replace : TSaveOver::KeepExisting)) {
-    if (!Confirm("Overwrite " + Name + "?")) return;
+    if (!Confirm("Overwrite " + Name + "?")) return TSaveResult::Declined;
     ReplaceFile(Name, Out);
   }
   Modified = false;
+  return TSaveResult::Saved;
 }
 
 TAnswer TDic::QuerySave() {
   const TAnswer Answer = AskSave("Save " + FileName + "?");
   if (Answer != TAnswer::Yes) return Answer;
-  SaveDic(FileName);
   // Yes, then No to overwriting: nothing was saved, so whoever asked must not
   // go on to drop the changes.
-  return Modified ? TAnswer::Cancel : TAnswer::Yes;
+  return SaveDic(FileName) == TSaveResult::Saved ? TAnswer::Yes : TAnswer::Cancel;
 }

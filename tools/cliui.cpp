@@ -26,15 +26,9 @@ bool IsFolderTarget(const std::string& Name, std::ostream& Err) {
   return true;
 }
 
-void TCliUI::ShowMessage(const std::string& Text) {
-  Err << DictionaryMessage(Text);
-  MessageShown = true;
-}
+void TCliUI::ShowMessage(const std::string& Text) { Err << DictionaryMessage(Text); }
 
-bool TCliUI::ConfirmYesNo(const std::string&) {
-  if (!Force) OverwriteRefused = true;
-  return Force;
-}
+bool TCliUI::ConfirmYesNo(const std::string&) { return Force; }
 
 // Only a modified dictionary asks this, and the commands save explicitly.
 TAnswer TCliUI::AskYesNoCancel(const std::string&) { return TAnswer::Cancel; }

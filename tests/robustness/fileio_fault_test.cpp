@@ -215,6 +215,55 @@ TEST_P(SaveCallFault, ReportsLeavesTheOldFileAndNoTemporaryFile) {
 
 INSTANTIATE_TEST_SUITE_P(Calls, SaveCallFault, ::testing::ValuesIn(SaveCases()), SaveCaseName);
 
+// A file only its owner may read is never, not even for a moment, a file
+// that others may open: its replacement starts private and only then takes
+// the old file's mode. With a umask of 0 a new file is open to all, so a
+// replacement made as a new file would be seen at the next call.
+std::string ModeText(mode_t Mode) {
+  char Text[8];
+  std::snprintf(Text, sizeof Text, "%03o", static_cast<unsigned>(Mode & 0777));
+  return Text;
+}
+
+class PrivateFileReplaced : public LoadedDic, public ::testing::WithParamInterface<TWay> {};
+
+TEST_P(PrivateFileReplaced, IsNeverOpenToOthersMeanwhile) {
+  const std::string Target = Dir / "private.dic";
+  WriteBytes(Target, "\x80secret\r\n");
+  ASSERT_EQ(::chmod(Target.c_str(), 0600), 0);
+  std::vector<std::string> OpenToOthers;  // each as "path mode"
+  int Looks = 0;
+  SetFileCallHook([&](TFileCall Made) {
+    if (GetParam() == TWay::Named && Made == TFileCall::OpenUnnamed) return EOPNOTSUPP;
+    ++Looks;
+    std::error_code Ignored;
+    for (const auto& Entry : std::filesystem::directory_iterator("/proc/self/fd", Ignored)) {
+      const std::string Path = std::filesystem::read_symlink(Entry.path(), Ignored).string();
+      struct stat St {};
+      if (Path.starts_with(Dir.Path() + "/") && ::stat(Entry.path().c_str(), &St) == 0 &&
+          S_ISREG(St.st_mode) && (St.st_mode & 077) != 0)
+        OpenToOthers.push_back(Path + " mode " + ModeText(St.st_mode));
+    }
+    return 0;
+  });
+  const mode_t WasMask = ::umask(0);
+  const std::string Error = FileErrorOf([&] { ReplaceFile(Target, "\x80new\r\n"); });
+  ::umask(WasMask);
+  SetFileCallHook({});
+  EXPECT_EQ(Error, "");
+  EXPECT_GE(Looks, 3);
+  EXPECT_EQ(OpenToOthers, std::vector<std::string>{});
+  struct stat St {};
+  ASSERT_EQ(::stat(Target.c_str(), &St), 0);
+  EXPECT_EQ(St.st_mode & 0777, 0600u);
+  EXPECT_EQ(ReadBytes(Target), "\x80new\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PrivateFileReplaced, ::testing::Values(TWay::Unnamed, TWay::Named),
+                         [](const auto& Info) {
+                           return std::string(Info.param == TWay::Unnamed ? "Unnamed" : "Named");
+                         });
+
 // A save that must not replace anything, beaten to the name by a file made
 // just before its new file is named: it says so and leaves that file be.
 struct TRaceCase {
@@ -313,6 +362,10 @@ struct TRegularInPlaceFault {
   TFileCall Call;
   int Error;
   bool RestoreFails;  // every later write fails too
+  int Nth = 1;        // the call of that kind that fails first
+  // The save stops before the file is touched: the old words could not be
+  // kept (the copy's own flush failed).
+  bool KeepFails = false;
 };
 
 void PrintTo(const TRegularInPlaceFault& F, std::ostream* Out) { *Out << F.Name; }
@@ -321,7 +374,9 @@ const TRegularInPlaceFault RegularInPlaceFaults[] = {
     {"OpenFails", TFileCall::Open, EMFILE, false},
     {"WriteFails", TFileCall::Write, EIO, false},
     {"DiskFull", TFileCall::Write, ENOSPC, false},
-    {"FsyncFails", TFileCall::Fsync, EIO, false},
+    // The first flush is the kept copy's, the second the file's.
+    {"KeptCopyFsyncFails", TFileCall::Fsync, EIO, false, 1, true},
+    {"FsyncFails", TFileCall::Fsync, EIO, false, 2},
     {"ReadFails", TFileCall::Read, EIO, false},
     {"WriteAndRestoreFail", TFileCall::Write, EIO, true},
 };
@@ -357,17 +412,18 @@ TEST_P(RegularInPlaceFault, PutsTheOldWordsBackOrSaysWhereTheyAre) {
   SetFileCallHook([&](TFileCall Call) {
     if (Call != F.Call) return 0;
     ++Seen;
-    return Seen == 1 || F.RestoreFails ? F.Error : 0;
+    return Seen == F.Nth || (Seen > F.Nth && F.RestoreFails) ? F.Error : 0;
   });
   const std::string Error = FileErrorOf([&] { ReplaceFile(Target, "\x80new\r\n"); });
   SetFileCallHook({});
-  EXPECT_EQ(Seen >= 1, true) << "the call was not made";
+  EXPECT_GE(Seen, F.Nth) << "the call was not made";
   const std::string Kept = State / "hangman/kept";
   std::vector<std::string> KeptFiles;
   if (std::filesystem::exists(Kept))
     for (const auto& Entry : std::filesystem::directory_iterator(Kept))
       KeptFiles.push_back(Entry.path().string());
-  const std::string Reason = "Cannot write " + Target + ": " + std::strerror(F.Error);
+  const std::string Reason = (F.KeepFails ? "Cannot keep the old words of " : "Cannot write ") +
+                             Target + ": " + std::strerror(F.Error);
   if (F.RestoreFails) {
     ASSERT_EQ(KeptFiles.size(), 1u);
     EXPECT_EQ(Error, Reason + "; its old words are kept in " + KeptFiles[0]);

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -324,13 +325,20 @@ TEST(SlowFifoReader, GetsEveryByteOfALargeSave) {
   for (int i = 0; Bytes.size() < (256u << 10); ++i)
     Bytes += "\x80word" + std::to_string(i) + "\r\n";
   std::string Got;
+  // A FIFO with no writer reads as its end, and the save may open it only
+  // after the first read: the end counts once the save has returned.
+  std::atomic<bool> Returned = false;
   std::thread Slow([&] {
     char Buffer[4096];
     for (;;) {
       ::usleep(2000);
+      const bool Last = Returned;
       const ssize_t n = ::read(Reader, Buffer, sizeof Buffer);
-      if (n <= 0) break;
-      Got.append(Buffer, static_cast<std::size_t>(n));
+      if (n > 0) {
+        Got.append(Buffer, static_cast<std::size_t>(n));
+      } else if (Last || (n < 0 && errno != EINTR)) {
+        break;
+      }
     }
   });
   std::string Error;
@@ -339,6 +347,7 @@ TEST(SlowFifoReader, GetsEveryByteOfALargeSave) {
   } catch (const EFileError& E) {
     Error = E.what();
   }
+  Returned = true;
   Slow.join();
   ::close(Reader);
   EXPECT_EQ(Error, "");
