@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "filecalls.h"
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -39,14 +44,22 @@ int SysClose(int Fd) {
   return -1;
 }
 
+int WalkStep() { return Injected(TFileCall::Walk); }
+
+bool HaveProc() { return ::access("/proc/self/fd", X_OK) == 0; }
+
 std::string SelfPath(int Fd) { return "/proc/self/fd/" + std::to_string(Fd); }
+
+bool SeesEveryAttribute() {
+  __user_cap_header_struct Header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct Data[_LINUX_CAPABILITY_U32S_3] = {};
+  if (::syscall(SYS_capget, &Header, Data) != 0) return false;
+  return (Data[CAP_SYS_ADMIN / 32].effective & (1u << (CAP_SYS_ADMIN % 32))) != 0;
+}
 
 int SysLinkUnnamed(int Fd, int Dir, const std::string& To) {
   if (Injected(TFileCall::Link)) return -1;
-  if (::linkat(AT_FDCWD, SelfPath(Fd).c_str(), Dir, To.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
-  // Without /proc, the privileged way.
-  if (errno != ENOENT) return -1;
-  return ::linkat(Fd, "", Dir, To.c_str(), AT_EMPTY_PATH);
+  return ::linkat(AT_FDCWD, SelfPath(Fd).c_str(), Dir, To.c_str(), AT_SYMLINK_FOLLOW);
 }
 int SysRename(int Dir, const std::string& From, const std::string& To, unsigned Flags) {
   if (Injected(TFileCall::Rename)) return -1;
@@ -54,13 +67,17 @@ int SysRename(int Dir, const std::string& From, const std::string& To, unsigned 
 }
 
 void Fail(const char* What, const std::string& FileName, int Error) {
-  throw EFileError(std::string(What) + " " + FileName + ": " + std::strerror(Error));
+  throw EFileError(std::string(What) + " " + ShownName(FileName) + ": " + std::strerror(Error));
+}
+
+void FailTooLarge(const char* What, const std::string& FileName) {
+  throw EFileError(std::string(What) + " " + ShownName(FileName) + ": it is larger than 256 MiB");
 }
 
 void CannotWrite(const std::string& FileName, int Error) { Fail("Cannot write", FileName, Error); }
 
 void CannotWrite(const std::string& FileName, int Error, const std::string& After) {
-  throw EFileError("Cannot write " + FileName + ": " + std::strerror(Error) + After);
+  throw EFileError("Cannot write " + ShownName(FileName) + ": " + std::strerror(Error) + After);
 }
 
 std::string BaseNameOf(const std::string& FileName) {
@@ -101,12 +118,16 @@ void WriteAll(int Fd, std::string_view Bytes, const std::string& FileName, bool 
 
 std::string ReadRest(int Fd, std::size_t Expected, const char* What, const std::string& FileName) {
   // The bytes are read into room that is not cleared first; a file that
-  // grew meanwhile gets more room, 64 KiB at a time.
+  // grew meanwhile gets more room, 64 KiB at a time, up to one byte past the
+  // limit: a file that fills that byte has grown past it.
   std::string Bytes;
-  std::size_t Room = Expected + 1;
+  std::size_t Room = std::min(Expected, ReadLimit) + 1;
   bool More = true;
   int Error = 0;
   while (More && Error == 0) {
+    if (Bytes.size() > ReadLimit)
+      throw EFileError(std::string(What) + " " + ShownName(FileName) +
+                       ": it grew past 256 MiB while it was read");
     const std::size_t Kept = Bytes.size();
     Bytes.resize_and_overwrite(Room, [&](char* Data, std::size_t Size) {
       std::size_t Done = Kept;
@@ -124,8 +145,11 @@ std::string ReadRest(int Fd, std::size_t Expected, const char* What, const std::
       }
       return Done;
     });
-    Room = Bytes.size() + (1 << 16);
+    Room = std::min(Bytes.size() + (1 << 16), ReadLimit + 1);
   }
+  if (Bytes.size() > ReadLimit)
+    throw EFileError(std::string(What) + " " + ShownName(FileName) +
+                     ": it grew past 256 MiB while it was read");
   if (Error != 0) Fail(What, FileName, Error);
   return Bytes;
 }
@@ -134,4 +158,24 @@ std::string ReadRest(int Fd, std::size_t Expected, const char* What, const std::
 
 TFileCallHook SetFileCallHook(TFileCallHook Hook) {
   return std::exchange(CallHook, std::move(Hook));
+}
+
+std::string ShownName(std::string_view FileName) {
+  std::string Shown;
+  Shown.reserve(FileName.size());
+  for (const char c : FileName) {
+    const auto Byte = static_cast<unsigned char>(c);
+    if (Byte >= 0x20 && Byte != 0x7f) {
+      Shown += c;
+    } else if (c == '\n') {
+      Shown += "\\n";
+    } else if (c == '\t') {
+      Shown += "\\t";
+    } else {
+      char Escape[5];
+      std::snprintf(Escape, sizeof Escape, "\\x%02x", Byte);
+      Shown += Escape;
+    }
+  }
+  return Shown;
 }

@@ -25,13 +25,23 @@ ssize_t SysWrite(int Fd, const void* Buffer, std::size_t Size);
 int SysDup(int Fd);
 int SysFsync(int Fd);
 int SysClose(int Fd);
-// Gives the unnamed file open on Fd the name To in the folder Dir; fails
-// with EEXIST when To is taken.
+// Gives the unnamed file open on Fd the name To in the folder Dir, through
+// /proc; fails with EEXIST when To is taken.
 int SysLinkUnnamed(int Fd, int Dir, const std::string& To);
 int SysRename(int Dir, const std::string& From, const std::string& To, unsigned Flags);
 
+// Offers a step of the walk to the test hook; an errno value when it fails it.
+int WalkStep();
+
+// True when this process's own view of /proc (/proc/self/fd) is there. The
+// whole file layer asks this one question: without /proc nothing is tried
+// through it, and what it would have told is taken as the strictest answer.
+bool HaveProc();
 // The path through which the system reopens descriptor Fd.
 std::string SelfPath(int Fd);
+// True when the process may see every extended attribute (trusted.* needs
+// CAP_SYS_ADMIN).
+bool SeesEveryAttribute();
 
 // "What FileName: reason".
 [[noreturn]] void Fail(const char* What, const std::string& FileName, int Error);
@@ -85,8 +95,12 @@ std::string DescriptorPath(int Fd);
 // Writes Bytes whole; Injectable offers each write to the test hook, which
 // aims at the saved file's writes only.
 void WriteAll(int Fd, std::string_view Bytes, const std::string& FileName, bool Injectable = true);
-// Reads what is left of the file open on Fd, Expected bytes or more; a
-// failure is "What FileName: reason".
+// Reads what is left of the file open on Fd, Expected bytes or more but
+// never more than ReadLimit; a failure is "What FileName: reason", a file
+// that grew past the limit "What FileName: it grew past 256 MiB while it
+// was read".
 std::string ReadRest(int Fd, std::size_t Expected, const char* What, const std::string& FileName);
+// "What FileName: it is larger than 256 MiB".
+[[noreturn]] void FailTooLarge(const char* What, const std::string& FileName);
 
 }  // namespace fileio

@@ -3,12 +3,16 @@
 // file moved over the old one, or over a regular file in place with its old
 // words kept meanwhile.
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <new>
 
 #include "fileattrs.h"
@@ -37,10 +41,12 @@ void WriteInPlace(TFd& Fd, std::string_view Bytes, const std::string& FileName) 
 // fails they are put back, and only if that fails too does the message
 // name where they are.
 void WriteFileInPlace(TTarget& Target, std::string_view Bytes, const std::string& FileName) {
-  const std::string Self = SelfPath(Target.Object.Fd);
-  TFd Fd(SysOpenAt(AT_FDCWD, Self.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC, 0));
+  // Its old words are read whole and kept: no more than a load would read.
+  if (static_cast<std::uintmax_t>(Target.Old.st_size) > ReadLimit)
+    FailTooLarge("Cannot write", FileName);
+  TFd Fd(ReopenTarget(Target, O_WRONLY | O_NOCTTY | O_CLOEXEC, true));
   if (Fd.Fd < 0) CannotWrite(FileName);
-  TFd Reader(::open(Self.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC));
+  TFd Reader(ReopenTarget(Target, O_RDONLY | O_NOCTTY | O_CLOEXEC));
   if (Reader.Fd < 0) CannotWrite(FileName);
   // One save of this program's at a time writes the file; a lock that some
   // other program holds for longer than a save takes is not waited out.
@@ -52,14 +58,19 @@ void WriteFileInPlace(TTarget& Target, std::string_view Bytes, const std::string
   const std::string Old =
       ReadRest(Reader.Fd, static_cast<std::size_t>(std::max<off_t>(Target.Old.st_size, 0)),
                "Cannot write", FileName);
-  const std::string Kept = KeepOldWords(Old, FileName);
+  const std::string Kept = KeepOldWords(Old, FileName, Target.Old);
 
   // Room for the new words first, where the file system can promise it: a
-  // full disk then stops the save before anything is changed.
+  // full disk then stops the save before anything is changed. The size is
+  // left as it is (some file systems grow a file to the end of the room
+  // they found before they give up), and put back should it have changed.
   if (Bytes.size() > Old.size() &&
-      ::fallocate(Fd.Fd, 0, 0, static_cast<off_t>(Bytes.size())) != 0 && errno != EOPNOTSUPP &&
-      errno != ENOSYS) {
+      ::fallocate(Fd.Fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(Bytes.size())) != 0 &&
+      errno != EOPNOTSUPP && errno != ENOSYS) {
     const int Error = errno;
+    // Also gives back the room found past the end.
+    if (::ftruncate(Fd.Fd, static_cast<off_t>(Old.size())) != 0)
+      CannotWrite(FileName, Error, "; its old words are kept in " + ShownName(Kept));
     ::unlink(Kept.c_str());
     CannotWrite(FileName, Error);
   }
@@ -75,20 +86,56 @@ void WriteFileInPlace(TTarget& Target, std::string_view Bytes, const std::string
     try {
       Put(Old);
     } catch (const EFileError&) {
-      throw EFileError(std::string(Failed.what()) + "; its old words are kept in " + Kept);
+      throw EFileError(std::string(Failed.what()) + "; its old words are kept in " +
+                       ShownName(Kept));
     }
     ::unlink(Kept.c_str());
     throw;
   }
   if (Fd.Close() != 0) {
     // The new words were flushed; whether they stay, the system does not say.
-    CannotWrite(FileName, errno, "; its old words are kept in " + Kept);
+    CannotWrite(FileName, errno, "; its old words are kept in " + ShownName(Kept));
   }
   ::unlink(Kept.c_str());
 }
 
 // What a save by a new file came to.
 enum class TReplaced { Done, Taken, CannotKeep };
+
+// True when the folder open (as a path) on Dir is append-only (chattr +a).
+bool IsAppendOnly(int Dir) {
+  TFd Folder(::openat(Dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  unsigned Flags = 0;  // the system's ioctl takes an int's room
+  return Folder.Fd >= 0 && ::ioctl(Folder.Fd, FS_IOC_GETFLAGS, &Flags) == 0 &&
+         (Flags & FS_APPEND_FL) != 0;
+}
+
+// The inode flags (chattr) a file keeps only where it stands: a new file
+// would not have them.
+constexpr unsigned KeptOnlyInPlace = FS_SECRM_FL | FS_UNRM_FL | FS_COMPR_FL | FS_SYNC_FL |
+                                     FS_IMMUTABLE_FL | FS_APPEND_FL | FS_NODUMP_FL | FS_NOATIME_FL |
+                                     FS_JOURNAL_DATA_FL | FS_NOTAIL_FL | FS_DIRSYNC_FL |
+                                     FS_NOCOW_FL | FS_NOCOMP_FL | FS_PROJINHERIT_FL;
+
+// False when a new file moved over the one open on Old would lose what no
+// save can give it: inode flags, or extended attributes that this saver
+// cannot see (trusted.*, on a file system that has attributes at all).
+bool RenameKeepsAll(int Old) {
+  unsigned Flags = 0;
+  if (::ioctl(Old, FS_IOC_GETFLAGS, &Flags) == 0 && (Flags & KeptOnlyInPlace) != 0) return false;
+  if (SeesEveryAttribute()) return true;
+  return ::flistxattr(Old, nullptr, 0) < 0 && errno == ENOTSUP;
+}
+
+// Gives the named new file open on Fd, made as Name in Dir, the name that
+// marks it as a save's beside Target; returns its name now (Name itself
+// should a file of the user's hold that one).
+std::string MarkTempName(int Fd, int Dir, const std::string& Name, const std::string& Target) {
+  struct stat Made {};
+  if (::fstat(Fd, &Made) != 0) return Name;
+  const std::string Marked = TempNameFor(Target, Made);
+  return ::renameat2(Dir, Name.c_str(), Dir, Marked.c_str(), RENAME_NOREPLACE) == 0 ? Marked : Name;
+}
 
 // The errors with which the system refuses to make a new file in a folder
 // or to move it over the old one where the old one can still be written:
@@ -108,44 +155,58 @@ TReplaced SaveByNewFile(TTarget& Target, std::string_view Bytes, TSaveOver Over,
   if (Replacing) {
     // A file that may not be written stays as it is, as it would with a
     // plain write; its attributes are read through this descriptor.
-    Old.Fd = ::open(SelfPath(Target.Object.Fd).c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    Old.Fd = ReopenTarget(Target, O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (Old.Fd < 0) CannotWrite(FileName);
-    if (Target.Old.st_nlink != 1) return TReplaced::CannotKeep;
+    if (Target.Old.st_nlink != 1 || !RenameKeepsAll(Old.Fd)) return TReplaced::CannotKeep;
   }
+  // A folder where nothing may be removed would keep every temporary name.
+  const bool AppendOnly = IsAppendOnly(Dir);
+  if (Replacing && AppendOnly) return TReplaced::CannotKeep;
   RemoveDeadTempFiles(Dir, Target.Name);
   // A new name takes what the system gives a new file; a replacement
-  // starts private and is then given the old file's mode.
+  // starts private and is then given the old file's mode. Unnamed files
+  // are named through /proc.
   const mode_t Mode = Replacing ? 0600 : 0666;
   TTempName Temp;
   Temp.Dir = Dir;
-  TFd Fd(SysOpenAt(Dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, Mode, TFileCall::OpenUnnamed));
+  TFd Fd(HaveProc()
+             ? SysOpenAt(Dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, Mode, TFileCall::OpenUnnamed)
+             : (errno = EOPNOTSUPP, -1));
   const bool Unnamed = Fd.Fd >= 0;
   if (!Unnamed) {
     if (Replacing && WritableInPlace(errno)) return TReplaced::CannotKeep;
     // A file system without unnamed files: a named one, as long as needed.
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) CannotWrite(FileName);
     for (int Tries = 0;; ++Tries) {
-      const std::string Name = TempPrefixFor(Target.Name) + RandomSuffix();
+      // In an append-only folder, the new name itself: no other could go.
+      const std::string Name =
+          AppendOnly ? Target.Name : TempPrefixFor(Target.Name) + RandomSuffix();
       Fd.Fd =
           SysOpenAt(Dir, Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, Mode);
       if (Fd.Fd >= 0) {
-        Temp.Name = Name;
+        if (!AppendOnly) Temp.Name = Name;
         break;
       }
       if (Replacing && WritableInPlace(errno)) return TReplaced::CannotKeep;
-      if (errno != EEXIST || Tries == 100) CannotWrite(FileName);
+      if (AppendOnly && errno == EEXIST && Over == TSaveOver::KeepExisting) return TReplaced::Taken;
+      if (errno != EEXIST || Tries == 100 || AppendOnly) CannotWrite(FileName);
     }
   }
   // The lock lives on this second descriptor until the file is in place;
   // an unnamed file is locked before it has a name.
   TFd Lock(SysDup(Fd.Fd));
   if (Lock.Fd < 0 || ::flock(Lock.Fd, LOCK_EX) != 0) CannotWrite(FileName);
+  if (!Unnamed && !AppendOnly) Temp.Name = MarkTempName(Fd.Fd, Dir, Temp.Name, Target.Name);
   if (Replacing && !TakeEverything(Fd.Fd, Old.Fd, Target.Old, FileName))
     return TReplaced::CannotKeep;
   WriteAll(Fd.Fd, Bytes, FileName);
   if (SysFsync(Fd.Fd) != 0) CannotWrite(FileName);
+  if (!Unnamed && AppendOnly) {
+    if (Fd.Close() != 0) CannotWrite(FileName);
+    return TReplaced::Done;
+  }
 
-  if (Unnamed && Over == TSaveOver::KeepExisting) {
+  if (Unnamed && (Over == TSaveOver::KeepExisting || AppendOnly)) {
     // Linking fails if the name was taken: nothing is replaced.
     if (SysLinkUnnamed(Fd.Fd, Dir, Target.Name) != 0) {
       if (errno == EEXIST) return TReplaced::Taken;
@@ -157,9 +218,14 @@ TReplaced SaveByNewFile(TTarget& Target, std::string_view Bytes, TSaveOver Over,
     return TReplaced::Done;
   }
   if (Unnamed) {
-    // A name only for the moment before the rename.
+    // A name only for the moment before the rename, the one that marks
+    // this file as a save's; a random one should a file of the user's hold
+    // that name.
+    struct stat Made {};
+    if (SysFstat(Fd.Fd, &Made) != 0) CannotWrite(FileName);
     for (int Tries = 0;; ++Tries) {
-      const std::string Name = TempPrefixFor(Target.Name) + RandomSuffix();
+      const std::string Name =
+          Tries == 0 ? TempNameFor(Target.Name, Made) : TempPrefixFor(Target.Name) + RandomSuffix();
       if (SysLinkUnnamed(Fd.Fd, Dir, Name) == 0) {
         Temp.Name = Name;
         break;
@@ -197,10 +263,11 @@ bool Save(const std::string& FileName, std::string_view Bytes, TSaveOver Over) {
     WriteInPlace(Fd, Bytes, FileName);
     return true;
   }
+  // Where the shell's '>' would be refused, so is a save.
+  if (ShellWouldRefuse(Target)) CannotWrite(FileName, EACCES);
   if (Target.Kind == TTarget::Node) {
     // Without O_NONBLOCK, a FIFO with no reader would wait for one.
-    TFd Fd(SysOpenAt(AT_FDCWD, SelfPath(Target.Object.Fd).c_str(),
-                     O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK, 0));
+    TFd Fd(ReopenTarget(Target, O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK, true));
     if (Fd.Fd < 0) CannotWrite(FileName);
     // Then blocking writes: a reader slower than the pipe is waited for.
     const int Flags = ::fcntl(Fd.Fd, F_GETFL);

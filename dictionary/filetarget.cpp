@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace fileio {
 namespace {
@@ -31,11 +32,15 @@ bool IsDescriptorNumber(const std::string& Name) {
 // into this process's open descriptors as the stream it is rather than as
 // the file behind it. Each folder is opened by the system, relative to the
 // one before, so no path grows beyond what one link holds. Returns 0 and
-// sets Folder, Name and (when something is there) Found, or an errno value.
-int Walk(const std::string& FileName, TTarget& Target, std::optional<struct stat>& Found) {
+// sets Folder, Name and (when something is there) Found, or an errno value;
+// Linked tells whether a symbolic link led to the last name.
+int Walk(const std::string& FileName, TTarget& Target, std::optional<struct stat>& Found,
+         bool& Linked) {
   std::string Name = FileName;
   TFd Base;
+  Linked = false;
   for (int Links = 0; Links <= 40; ++Links) {
+    if (WalkStep() != 0) return errno;
     const auto Slash = Name.rfind('/');
     const std::string Folder = Slash == std::string::npos ? "."
                                : Slash == 0               ? "/"
@@ -64,6 +69,7 @@ int Walk(const std::string& FileName, TTarget& Target, std::optional<struct stat
       return 0;
     }
     if (!ReadLinkAt(Dir.Fd, Last, Name)) return errno;
+    Linked = true;
     Base = std::move(Dir);
   }
   return ELOOP;
@@ -79,16 +85,22 @@ bool FindTargetOnce(const std::string& FileName, TTarget& Target) {
   Target.Object.Fd = ::open(FileName.c_str(), O_PATH | O_CLOEXEC);
   const int LookupError = Target.Object.Fd < 0 ? errno : 0;
   std::optional<struct stat> Found;
-  const int WalkError = Walk(FileName, Target, Found);
+  bool Linked = false;
+  const int WalkError = Walk(FileName, Target, Found, Linked);
 
   if (Target.Kind == TTarget::Stream) {
     if (::fcntl(Target.Descriptor, F_GETFD) < 0) CannotWrite(FileName);
     return true;
   }
   if (LookupError == ENOENT) {
-    // Nothing there: where the walk ended, a new file is made.
+    // Nothing there: where the walk ended, a new file is made, but never
+    // at the end of a link: the system's lookup did not follow it there,
+    // and a link planted since may lead anywhere the saver may write.
     if (WalkError != 0) CannotWrite(FileName, WalkError);
     if (Found) return false;
+    if (Linked)
+      throw EFileError("Cannot write " + ShownName(FileName) +
+                       ": not writing through dangling symlink");
     Target.Kind = TTarget::Absent;
     return true;
   }
@@ -113,6 +125,49 @@ TTarget FindTarget(const std::string& FileName) {
   for (int Tries = 0; Tries < 100; ++Tries)
     if (FindTargetOnce(FileName, Target)) return Target;
   CannotWrite(FileName, EAGAIN);
+}
+
+int ReopenTarget(const TTarget& Target, int Flags, bool Injectable) {
+  if (HaveProc())
+    return Injectable ? SysOpenAt(AT_FDCWD, SelfPath(Target.Object.Fd).c_str(), Flags, 0)
+                      : ::open(SelfPath(Target.Object.Fd).c_str(), Flags);
+  if (Target.Folder.Fd < 0) {
+    errno = ENOENT;
+    return -1;
+  }
+  TFd Fd(Injectable ? SysOpenAt(Target.Folder.Fd, Target.Name.c_str(), Flags | O_NOFOLLOW, 0)
+                    : ::openat(Target.Folder.Fd, Target.Name.c_str(), Flags | O_NOFOLLOW));
+  struct stat St {};
+  if (Fd.Fd < 0 || ::fstat(Fd.Fd, &St) != 0) return -1;
+  if (!SameFile(St, Target.Old)) {
+    errno = ENOENT;
+    return -1;
+  }
+  return std::exchange(Fd.Fd, -1);
+}
+
+namespace {
+
+// The level of fs.protected_NAME; 2, the strictest, when it cannot be read.
+int ProtectionLevel(const char* Name) {
+  const std::string Path = std::string("/proc/sys/fs/") + Name;
+  TFd Fd(::open(Path.c_str(), O_RDONLY | O_CLOEXEC));
+  char Text[8] = {};
+  if (Fd.Fd < 0 || ::read(Fd.Fd, Text, sizeof Text - 1) <= 0) return 2;
+  return Text[0] >= '0' && Text[0] <= '9' ? Text[0] - '0' : 2;
+}
+
+}  // namespace
+
+bool ShellWouldRefuse(const TTarget& Target) {
+  const bool Fifo = S_ISFIFO(Target.Old.st_mode);
+  if (Target.Folder.Fd < 0 || !(Fifo || S_ISREG(Target.Old.st_mode))) return false;
+  struct stat Folder {};
+  if (::fstat(Target.Folder.Fd, &Folder) != 0 || !(Folder.st_mode & S_ISVTX)) return false;
+  if (Folder.st_uid == Target.Old.st_uid || ::geteuid() == Target.Old.st_uid) return false;
+  const int Level = ProtectionLevel(Fifo ? "protected_fifos" : "protected_regular");
+  if (Level == 0) return false;
+  return (Folder.st_mode & S_IWOTH) != 0 || (Level >= 2 && (Folder.st_mode & S_IWGRP) != 0);
 }
 
 }  // namespace fileio

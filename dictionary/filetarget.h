@@ -26,7 +26,22 @@ struct TTarget {
 };
 
 // Looks FileName up for a save; throws EFileError ("Cannot write ...") when
-// it leads nowhere a save may write.
+// it leads nowhere a save may write, or through a symbolic link to nothing
+// ("not writing through dangling symlink").
 TTarget FindTarget(const std::string& FileName);
+
+// Opens the node or regular file Target found once more, with Flags:
+// through /proc where there is one, otherwise by its name in its folder,
+// never through a link, and only if it is still the same file (ENOENT when
+// not). Injectable offers the open to the test hook. A descriptor, or -1
+// with errno set.
+int ReopenTarget(const TTarget& Target, int Flags, bool Injectable = false);
+
+// True when the system would refuse the shell's create-or-truncate ('>')
+// of what Target found: a FIFO or a regular file in a sticky folder, owned
+// neither by the saver nor by the folder's owner, in a folder that others
+// (or, at level 2, the group) may write, while fs.protected_fifos or
+// fs.protected_regular says so. Without /proc both are taken as 2.
+bool ShellWouldRefuse(const TTarget& Target);
 
 }  // namespace fileio

@@ -3,6 +3,8 @@
 // clean-up of those a killed save left behind.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <string>
 
@@ -17,6 +19,11 @@ inline constexpr std::size_t TempSuffixSize = 6;
 
 // Six random letters and digits.
 std::string RandomSuffix();
+
+// The temporary name of the new file File beside Name: the prefix and six
+// characters that mark that very file (its device and inode), so that the
+// clean-up can tell a file a save made from one of the user's.
+std::string TempNameFor(const std::string& Name, const struct stat& File);
 
 // Removes from the folder open on Dir the temporary files beside Name that
 // a save which died left there; touches nothing else.

@@ -115,6 +115,7 @@ class TDic : public TLetterIndex {
 
  private:
   void Message(const std::string& Text);
+  void TellKeptCopies(const std::string& Name);
   bool Confirm(const std::string& Text);
   TAnswer AskSave(const std::string& Text);
   bool LoadPacked(std::string_view Bytes, const std::string& Name);

@@ -22,7 +22,7 @@ std::string DictionaryMessage(std::string_view Text) {
 bool IsFolderTarget(const std::string& Name, std::ostream& Err) {
   std::error_code Error;
   if (Name == "-" || !std::filesystem::is_directory(Name, Error)) return false;
-  Err << ToolMessage("cannot write " + Name + ": Is a directory");
+  Err << ToolMessage("cannot write " + ShownName(Name) + ": Is a directory");
   return true;
 }
 

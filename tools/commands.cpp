@@ -32,7 +32,7 @@ struct TSession {
       return true;
     }
     if (Dic.SaveDic(Name) == TSaveResult::Saved) return true;
-    Err << ToolMessage(Name + " exists; use --force to overwrite it");
+    Err << ToolMessage(ShownName(Name) + " exists; use --force to overwrite it");
     return false;
   }
 

@@ -249,15 +249,23 @@ INSTANTIATE_TEST_SUITE_P(Targets, RefusedTarget, ::testing::ValuesIn(RefusedCase
 
 // --- Links and owners ---------------------------------------------------------
 
-// A link to a name that does not exist yet: the file is made where the link
-// points, as the shell's redirection makes it, and the link stays.
-TEST(DanglingLink, MakesTheFileItPointsAt) {
+// A link to a name that does not exist yet is refused, as cp refuses it:
+// the system's lookup did not follow it to a file, so a file made where it
+// points would be made where the saver never looked up (a link planted by
+// another user may point anywhere). The link stays, and nothing is made.
+TEST(DanglingLink, IsRefusedAndNothingIsMade) {
   TSaved S;
   const std::string Link = S.Dir / "link.dic";
   ASSERT_EQ(::symlink("made.dic", Link.c_str()), 0);
-  S.Dic.SaveDic(Link);
+  try {
+    S.Dic.SaveDic(Link);
+    ADD_FAILURE() << "no error";
+  } catch (const EFileError& E) {
+    EXPECT_EQ(std::string(E.what()),
+              "Cannot write " + Link + ": not writing through dangling symlink");
+  }
   EXPECT_TRUE(S_ISLNK(LStat(Link).st_mode));
-  EXPECT_EQ(ReadBytes(S.Dir / "made.dic"), S.Bytes);
+  EXPECT_FALSE(std::filesystem::exists(S.Dir / "made.dic"));
 }
 
 // A file where the path needs a folder.
