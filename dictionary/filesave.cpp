@@ -169,9 +169,12 @@ TReplaced SaveByNewFile(TTarget& Target, std::string_view Bytes, TSaveOver Over,
   const mode_t Mode = Replacing ? 0600 : 0666;
   TTempName Temp;
   Temp.Dir = Dir;
-  TFd Fd(HaveProc()
-             ? SysOpenAt(Dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, Mode, TFileCall::OpenUnnamed)
-             : (errno = EOPNOTSUPP, -1));
+  TFd Fd;
+  if (HaveProc()) {
+    Fd.Fd = SysOpenAt(Dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, Mode, TFileCall::OpenUnnamed);
+  } else {
+    errno = EOPNOTSUPP;
+  }
   const bool Unnamed = Fd.Fd >= 0;
   if (!Unnamed) {
     if (Replacing && WritableInPlace(errno)) return TReplaced::CannotKeep;
