@@ -19,14 +19,24 @@ std::string GameWordsFileName(const std::string& Language) {
   return Name.insert(Name.rfind('.'), "-" + Language);
 }
 
-std::string StartUpWordsFile(const TCommandLine& Line, const TGetenv& Getenv,
-                             const std::string& ExeFolder, const std::string& Language) {
-  if (Line.HasWordsFile) return Line.WordsFile;
-  // A name that cannot be looked up (a folder on the way that may not be
-  // searched) counts as there, so that the load says why it cannot be read
-  // rather than the player's list being passed over without a word.
-  if (const std::string Own = PlayerWordsFile(Getenv); !Own.empty() && FileExists(Own)) return Own;
+std::string GameWordsFile(const std::string& ExeFolder, const std::string& Language) {
   if (const std::string Own = ExeFolder + "/" + GameWordsFileName(Language); FileExists(Own))
     return Own;
   return ExeFolder + "/" + WordsFileName;
+}
+
+TWordsChoice ChooseWordsFile(const TCommandLine& Line, const TGetenv& Getenv,
+                             const std::string& ExeFolder, const std::string& Language) {
+  if (Line.HasWordsFile) return {Line.WordsFile, TWordsSource::CommandLine};
+  // A name that cannot be looked up (a folder on the way that may not be
+  // searched) counts as there, so that the load says why it cannot be read
+  // rather than the player's list being passed over without a word.
+  if (const std::string Own = PlayerWordsFile(Getenv); !Own.empty() && FileExists(Own))
+    return {Own, TWordsSource::DataFolder};
+  return {GameWordsFile(ExeFolder, Language), TWordsSource::Game};
+}
+
+std::string StartUpWordsFile(const TCommandLine& Line, const TGetenv& Getenv,
+                             const std::string& ExeFolder, const std::string& Language) {
+  return ChooseWordsFile(Line, Getenv, ExeFolder, Language).File;
 }

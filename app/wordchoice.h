@@ -22,9 +22,22 @@ std::string PlayerWordsFile(const TGetenv& Getenv);
 // The name of the game's own list of Language ("en", "fr", "pt_BR") beside
 // the executable: HangmanWords.txt for English, HangmanWords-fr.txt for French.
 std::string GameWordsFileName(const std::string& Language);
+// The game's own list a run in Language plays: the language's where the
+// build made one, else the English list.
+std::string GameWordsFile(const std::string& ExeFolder, const std::string& Language);
 
-// ExeFolder: the folder of the running executable, without a slash at the
-// end. The game's own list is Language's where the build made one, else the
-// English list.
+// Where the list a run reads comes from: a player's list (--words, the
+// data folder) is read by the player's list reader, the game's own by the
+// dictionary's loader.
+enum class TWordsSource { CommandLine, DataFolder, Game };
+
+struct TWordsChoice {
+  std::string File;
+  TWordsSource Source = TWordsSource::Game;
+};
+
+// ExeFolder: the folder of the running executable, without a slash at the end.
+TWordsChoice ChooseWordsFile(const TCommandLine& Line, const TGetenv& Getenv,
+                             const std::string& ExeFolder, const std::string& Language = "en");
 std::string StartUpWordsFile(const TCommandLine& Line, const TGetenv& Getenv,
                              const std::string& ExeFolder, const std::string& Language = "en");

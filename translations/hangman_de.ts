@@ -23,14 +23,6 @@
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <source>No piece of the gallows drawn</source>
-        <translation>Noch kein Teil des Galgens gezeichnet</translation>
-    </message>
-    <message>
-        <source>%1 of %2 pieces drawn: %3</source>
-        <translation>%1 von %2 Teilen gezeichnet: %3</translation>
-    </message>
-    <message>
         <source>No web browser could open the page about the game.
 Its address is %1</source>
         <translation>Kein Webbrowser konnte die Seite über das Spiel öffnen.
@@ -183,6 +175,14 @@ Noch einmal</translation>
 </context>
 <context>
     <name>TGuessWording</name>
+    <message>
+        <source>No piece of the gallows drawn</source>
+        <translation>Noch kein Teil des Galgens gezeichnet</translation>
+    </message>
+    <message>
+        <source>%1 of %2 pieces drawn: %3</source>
+        <translation>%1 von %2 Teilen gezeichnet: %3</translation>
+    </message>
     <message>
         <source>1 mistake</source>
         <translation>1 Fehler</translation>
@@ -503,6 +503,61 @@ dein Wort erraten</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayerWordsText</name>
+    <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>damaged at line %1</source>
+        <translation>beschädigt in Zeile %1</translation>
+    </message>
+    <message>
+        <source>no word of 3 to 10 letters</source>
+        <translation>kein Wort mit 3 bis 10 Buchstaben</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be played: %2.</source>
+        <translation>Die Wortliste %1 kann nicht gespielt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The game plays %1 instead.</source>
+        <translation>Das Spiel nimmt stattdessen %1.</translation>
+    </message>
+    <message>
+        <source>Too short (fewer than 3 letters): %1</source>
+        <translation>Zu kurz (weniger als 3 Buchstaben): %1</translation>
+    </message>
+    <message>
+        <source>Too long (more than 10 letters): %1</source>
+        <translation>Zu lang (mehr als 10 Buchstaben): %1</translation>
+    </message>
+    <message>
+        <source>Not one word (an apostrophe, a hyphen or a digit inside): %1</source>
+        <translation>Kein einzelnes Wort (Apostroph, Bindestrich oder Ziffer darin): %1</translation>
+    </message>
+    <message>
+        <source>A letter that cannot be played: %1</source>
+        <translation>Ein Buchstabe, der nicht spielbar ist: %1</translation>
+    </message>
+    <message>
+        <source>Word list %1</source>
+        <translation>Wortliste %1</translation>
+    </message>
+    <message>
+        <source>Words that play: %1</source>
+        <translation>Spielbare Wörter: %1</translation>
+    </message>
+    <message>
+        <source>Words skipped: %1</source>
+        <translation>Übersprungene Wörter: %1</translation>
     </message>
 </context>
 <context>

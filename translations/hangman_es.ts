@@ -23,14 +23,6 @@
         <translation>Resultado</translation>
     </message>
     <message>
-        <source>No piece of the gallows drawn</source>
-        <translation>Todavía no hay ninguna pieza de la horca</translation>
-    </message>
-    <message>
-        <source>%1 of %2 pieces drawn: %3</source>
-        <translation>%1 de %2 piezas dibujadas: %3</translation>
-    </message>
-    <message>
         <source>No web browser could open the page about the game.
 Its address is %1</source>
         <translation>Ningún navegador web pudo abrir la página sobre el juego.
@@ -183,6 +175,14 @@ Inténtalo de nuevo</translation>
 </context>
 <context>
     <name>TGuessWording</name>
+    <message>
+        <source>No piece of the gallows drawn</source>
+        <translation>Todavía no hay ninguna pieza de la horca</translation>
+    </message>
+    <message>
+        <source>%1 of %2 pieces drawn: %3</source>
+        <translation>%1 de %2 piezas dibujadas: %3</translation>
+    </message>
     <message>
         <source>1 mistake</source>
         <translation>1 fallo</translation>
@@ -503,6 +503,61 @@ tu palabra</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayerWordsText</name>
+    <message>
+        <source>not found</source>
+        <translation>no se encuentra</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>damaged at line %1</source>
+        <translation>dañada en la línea %1</translation>
+    </message>
+    <message>
+        <source>no word of 3 to 10 letters</source>
+        <translation>ninguna palabra de 3 a 10 letras</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be played: %2.</source>
+        <translation>La lista de palabras %1 no sirve para jugar: %2.</translation>
+    </message>
+    <message>
+        <source>The game plays %1 instead.</source>
+        <translation>El juego usa %1 en su lugar.</translation>
+    </message>
+    <message>
+        <source>Too short (fewer than 3 letters): %1</source>
+        <translation>Demasiado cortas (menos de 3 letras): %1</translation>
+    </message>
+    <message>
+        <source>Too long (more than 10 letters): %1</source>
+        <translation>Demasiado largas (más de 10 letras): %1</translation>
+    </message>
+    <message>
+        <source>Not one word (an apostrophe, a hyphen or a digit inside): %1</source>
+        <translation>No es una sola palabra (un apóstrofo, un guion o una cifra dentro): %1</translation>
+    </message>
+    <message>
+        <source>A letter that cannot be played: %1</source>
+        <translation>Una letra que no se puede jugar: %1</translation>
+    </message>
+    <message>
+        <source>Word list %1</source>
+        <translation>Lista de palabras %1</translation>
+    </message>
+    <message>
+        <source>Words that play: %1</source>
+        <translation>Palabras que se juegan: %1</translation>
+    </message>
+    <message>
+        <source>Words skipped: %1</source>
+        <translation>Palabras omitidas: %1</translation>
     </message>
 </context>
 <context>

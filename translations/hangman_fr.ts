@@ -23,14 +23,6 @@
         <translation>Résultat</translation>
     </message>
     <message>
-        <source>No piece of the gallows drawn</source>
-        <translation>Aucune pièce de la potence n&apos;est dessinée</translation>
-    </message>
-    <message>
-        <source>%1 of %2 pieces drawn: %3</source>
-        <translation>%1 pièces de la potence sur %2&#xa0;: %3</translation>
-    </message>
-    <message>
         <source>No web browser could open the page about the game.
 Its address is %1</source>
         <translation>Aucun navigateur web n&apos;a pu ouvrir la page sur le jeu.
@@ -184,6 +176,14 @@ Recommencez</translation>
 </context>
 <context>
     <name>TGuessWording</name>
+    <message>
+        <source>No piece of the gallows drawn</source>
+        <translation>Aucune pièce de la potence n&apos;est dessinée</translation>
+    </message>
+    <message>
+        <source>%1 of %2 pieces drawn: %3</source>
+        <translation>%1 pièces de la potence sur %2&#xa0;: %3</translation>
+    </message>
     <message>
         <source>1 mistake</source>
         <translation>1 erreur</translation>
@@ -504,6 +504,61 @@ votre mot</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayerWordsText</name>
+    <message>
+        <source>not found</source>
+        <translation>introuvable</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>illisible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>damaged at line %1</source>
+        <translation>endommagée à la ligne %1</translation>
+    </message>
+    <message>
+        <source>no word of 3 to 10 letters</source>
+        <translation>aucun mot de 3 à 10 lettres</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be played: %2.</source>
+        <translation>La liste de mots %1 ne peut pas servir&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The game plays %1 instead.</source>
+        <translation>Le jeu prend %1 à la place.</translation>
+    </message>
+    <message>
+        <source>Too short (fewer than 3 letters): %1</source>
+        <translation>Trop courts (moins de 3 lettres)&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Too long (more than 10 letters): %1</source>
+        <translation>Trop longs (plus de 10 lettres)&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Not one word (an apostrophe, a hyphen or a digit inside): %1</source>
+        <translation>Pas un seul mot (une apostrophe, un trait d&apos;union ou un chiffre dedans)&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>A letter that cannot be played: %1</source>
+        <translation>Une lettre impossible à jouer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Word list %1</source>
+        <translation>Liste de mots %1</translation>
+    </message>
+    <message>
+        <source>Words that play: %1</source>
+        <translation>Mots jouables&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Words skipped: %1</source>
+        <translation>Mots écartés&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -23,14 +23,6 @@
         <translation>Esito</translation>
     </message>
     <message>
-        <source>No piece of the gallows drawn</source>
-        <translation>Nessun pezzo della forca disegnato</translation>
-    </message>
-    <message>
-        <source>%1 of %2 pieces drawn: %3</source>
-        <translation>%1 pezzi su %2 disegnati: %3</translation>
-    </message>
-    <message>
         <source>No web browser could open the page about the game.
 Its address is %1</source>
         <translation>Nessun browser è riuscito ad aprire la pagina sul gioco.
@@ -183,6 +175,14 @@ Riprova</translation>
 </context>
 <context>
     <name>TGuessWording</name>
+    <message>
+        <source>No piece of the gallows drawn</source>
+        <translation>Nessun pezzo della forca disegnato</translation>
+    </message>
+    <message>
+        <source>%1 of %2 pieces drawn: %3</source>
+        <translation>%1 pezzi su %2 disegnati: %3</translation>
+    </message>
     <message>
         <source>1 mistake</source>
         <translation>1 errore</translation>
@@ -503,6 +503,61 @@ la tua parola</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayerWordsText</name>
+    <message>
+        <source>not found</source>
+        <translation>non trovato</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>illeggibile: %1</translation>
+    </message>
+    <message>
+        <source>damaged at line %1</source>
+        <translation>danneggiato alla riga %1</translation>
+    </message>
+    <message>
+        <source>no word of 3 to 10 letters</source>
+        <translation>nessuna parola da 3 a 10 lettere</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be played: %2.</source>
+        <translation>L&apos;elenco di parole %1 non si può giocare: %2.</translation>
+    </message>
+    <message>
+        <source>The game plays %1 instead.</source>
+        <translation>Il gioco usa %1 al suo posto.</translation>
+    </message>
+    <message>
+        <source>Too short (fewer than 3 letters): %1</source>
+        <translation>Troppo corte (meno di 3 lettere): %1</translation>
+    </message>
+    <message>
+        <source>Too long (more than 10 letters): %1</source>
+        <translation>Troppo lunghe (più di 10 lettere): %1</translation>
+    </message>
+    <message>
+        <source>Not one word (an apostrophe, a hyphen or a digit inside): %1</source>
+        <translation>Non una sola parola (un apostrofo, un trattino o una cifra dentro): %1</translation>
+    </message>
+    <message>
+        <source>A letter that cannot be played: %1</source>
+        <translation>Una lettera che non si può giocare: %1</translation>
+    </message>
+    <message>
+        <source>Word list %1</source>
+        <translation>Elenco di parole %1</translation>
+    </message>
+    <message>
+        <source>Words that play: %1</source>
+        <translation>Parole giocabili: %1</translation>
+    </message>
+    <message>
+        <source>Words skipped: %1</source>
+        <translation>Parole scartate: %1</translation>
     </message>
 </context>
 <context>

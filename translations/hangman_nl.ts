@@ -23,14 +23,6 @@
         <translation>Uitslag</translation>
     </message>
     <message>
-        <source>No piece of the gallows drawn</source>
-        <translation>Nog geen stuk van de galg getekend</translation>
-    </message>
-    <message>
-        <source>%1 of %2 pieces drawn: %3</source>
-        <translation>%1 van %2 stukken getekend: %3</translation>
-    </message>
-    <message>
         <source>No web browser could open the page about the game.
 Its address is %1</source>
         <translation>Geen webbrowser kon de pagina over het spel openen.
@@ -182,6 +174,14 @@ Probeer het opnieuw</translation>
 </context>
 <context>
     <name>TGuessWording</name>
+    <message>
+        <source>No piece of the gallows drawn</source>
+        <translation>Nog geen stuk van de galg getekend</translation>
+    </message>
+    <message>
+        <source>%1 of %2 pieces drawn: %3</source>
+        <translation>%1 van %2 stukken getekend: %3</translation>
+    </message>
     <message>
         <source>1 mistake</source>
         <translation>1 fout</translation>
@@ -502,6 +502,61 @@ je woord geraden</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayerWordsText</name>
+    <message>
+        <source>not found</source>
+        <translation>niet gevonden</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>onleesbaar: %1</translation>
+    </message>
+    <message>
+        <source>damaged at line %1</source>
+        <translation>beschadigd op regel %1</translation>
+    </message>
+    <message>
+        <source>no word of 3 to 10 letters</source>
+        <translation>geen woord van 3 tot 10 letters</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be played: %2.</source>
+        <translation>Met de woordenlijst %1 kan niet gespeeld worden: %2.</translation>
+    </message>
+    <message>
+        <source>The game plays %1 instead.</source>
+        <translation>Het spel neemt in plaats daarvan %1.</translation>
+    </message>
+    <message>
+        <source>Too short (fewer than 3 letters): %1</source>
+        <translation>Te kort (minder dan 3 letters): %1</translation>
+    </message>
+    <message>
+        <source>Too long (more than 10 letters): %1</source>
+        <translation>Te lang (meer dan 10 letters): %1</translation>
+    </message>
+    <message>
+        <source>Not one word (an apostrophe, a hyphen or a digit inside): %1</source>
+        <translation>Geen los woord (een apostrof, een koppelteken of een cijfer erin): %1</translation>
+    </message>
+    <message>
+        <source>A letter that cannot be played: %1</source>
+        <translation>Een letter die niet te spelen is: %1</translation>
+    </message>
+    <message>
+        <source>Word list %1</source>
+        <translation>Woordenlijst %1</translation>
+    </message>
+    <message>
+        <source>Words that play: %1</source>
+        <translation>Speelbare woorden: %1</translation>
+    </message>
+    <message>
+        <source>Words skipped: %1</source>
+        <translation>Overgeslagen woorden: %1</translation>
     </message>
 </context>
 <context>

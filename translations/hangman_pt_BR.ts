@@ -23,14 +23,6 @@
         <translation>Resultado</translation>
     </message>
     <message>
-        <source>No piece of the gallows drawn</source>
-        <translation>Nenhuma peça da forca desenhada</translation>
-    </message>
-    <message>
-        <source>%1 of %2 pieces drawn: %3</source>
-        <translation>%1 de %2 peças desenhadas: %3</translation>
-    </message>
-    <message>
         <source>No web browser could open the page about the game.
 Its address is %1</source>
         <translation>Nenhum navegador conseguiu abrir a página sobre o jogo.
@@ -183,6 +175,14 @@ Tente de novo</translation>
 </context>
 <context>
     <name>TGuessWording</name>
+    <message>
+        <source>No piece of the gallows drawn</source>
+        <translation>Nenhuma peça da forca desenhada</translation>
+    </message>
+    <message>
+        <source>%1 of %2 pieces drawn: %3</source>
+        <translation>%1 de %2 peças desenhadas: %3</translation>
+    </message>
     <message>
         <source>1 mistake</source>
         <translation>1 erro</translation>
@@ -503,6 +503,61 @@ sua palavra</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayerWordsText</name>
+    <message>
+        <source>not found</source>
+        <translation>não encontrado</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <source>damaged at line %1</source>
+        <translation>danificado na linha %1</translation>
+    </message>
+    <message>
+        <source>no word of 3 to 10 letters</source>
+        <translation>nenhuma palavra de 3 a 10 letras</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be played: %2.</source>
+        <translation>A lista de palavras %1 não serve para jogar: %2.</translation>
+    </message>
+    <message>
+        <source>The game plays %1 instead.</source>
+        <translation>O jogo usa %1 no lugar dela.</translation>
+    </message>
+    <message>
+        <source>Too short (fewer than 3 letters): %1</source>
+        <translation>Curtas demais (menos de 3 letras): %1</translation>
+    </message>
+    <message>
+        <source>Too long (more than 10 letters): %1</source>
+        <translation>Longas demais (mais de 10 letras): %1</translation>
+    </message>
+    <message>
+        <source>Not one word (an apostrophe, a hyphen or a digit inside): %1</source>
+        <translation>Não é uma palavra só (um apóstrofo, um hífen ou um dígito no meio): %1</translation>
+    </message>
+    <message>
+        <source>A letter that cannot be played: %1</source>
+        <translation>Uma letra que não pode ser jogada: %1</translation>
+    </message>
+    <message>
+        <source>Word list %1</source>
+        <translation>Lista de palavras %1</translation>
+    </message>
+    <message>
+        <source>Words that play: %1</source>
+        <translation>Palavras que valem: %1</translation>
+    </message>
+    <message>
+        <source>Words skipped: %1</source>
+        <translation>Palavras ignoradas: %1</translation>
     </message>
 </context>
 <context>
