@@ -30,7 +30,7 @@ QString ChooseStartUpWords(TForm1& MainForm, const TWordsChoice& Otherwise,
   // Nothing is loaded yet, so loading with no name would only ask for one.
   const std::string Chosen = ChooseTextFile();
   if (Chosen.empty()) return LoadStartUpWords(MainForm, Otherwise, GameList);
-  const TPlayerList List = ReadPlayerList(Chosen);
+  const TPlayerList List = ReadPlayerList(Chosen, LetterFoldFor(Otherwise.Language));
   if (List.Failure != TListFailure::None) {
     ShowMessage(&MainForm, TPlayerWordsText::FallBack(Chosen, List, Otherwise.File));
     return LoadStartUpWords(MainForm, Otherwise, GameList);

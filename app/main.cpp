@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
   const TWordsChoice Words = ChooseWordsFile(Line, std::getenv, ExecutableFolder(), Language.Code);
   std::optional<TPlayerList> Given;
   if (Words.Source == TWordsSource::CommandLine) {
-    Given = ReadPlayerList(Words.File);
+    Given = ReadPlayerList(Words.File, LetterFoldFor(Words.Language));
     if (Given->Failure != TListFailure::None) {
       std::fprintf(stderr, "%s: %s: %s\n", Line.Program.c_str(),
                    ShownFileName(Words.File).toLocal8Bit().constData(),

@@ -27,13 +27,13 @@ std::string GameWordsFile(const std::string& ExeFolder, const std::string& Langu
 
 TWordsChoice ChooseWordsFile(const TCommandLine& Line, const TGetenv& Getenv,
                              const std::string& ExeFolder, const std::string& Language) {
-  if (Line.HasWordsFile) return {Line.WordsFile, TWordsSource::CommandLine};
+  if (Line.HasWordsFile) return {Line.WordsFile, TWordsSource::CommandLine, Language};
   // A name that cannot be looked up (a folder on the way that may not be
   // searched) counts as there, so that the load says why it cannot be read
   // rather than the player's list being passed over without a word.
   if (const std::string Own = PlayerWordsFile(Getenv); !Own.empty() && FileExists(Own))
-    return {Own, TWordsSource::DataFolder};
-  return {GameWordsFile(ExeFolder, Language), TWordsSource::Game};
+    return {Own, TWordsSource::DataFolder, Language};
+  return {GameWordsFile(ExeFolder, Language), TWordsSource::Game, Language};
 }
 
 std::string StartUpWordsFile(const TCommandLine& Line, const TGetenv& Getenv,

@@ -34,6 +34,7 @@ enum class TWordsSource { CommandLine, DataFolder, Game };
 struct TWordsChoice {
   std::string File;
   TWordsSource Source = TWordsSource::Game;
+  std::string Language = "en";  // a player's list is read with its letter fold
 };
 
 // ExeFolder: the folder of the running executable, without a slash at the end.

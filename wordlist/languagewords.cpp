@@ -4,29 +4,9 @@
 #include <algorithm>
 
 #include "gamelists.h"
+#include "letterfold.h"
 
 namespace {
-
-// The Latin letters of the languages' lists (U+00C0 to U+017F) as a-z, lower
-// case; "" for none (×, ÷ and the letters no language here writes).
-struct TFold {
-  char32_t Letter;
-  const char* AZ;
-};
-constexpr TFold Folds[] = {
-    {U'À', "a"},  {U'Á', "a"},  {U'Â', "a"}, {U'Ã', "a"},  {U'Ä', "a"}, {U'Å', "a"}, {U'Æ', "ae"},
-    {U'Ç', "c"},  {U'È', "e"},  {U'É', "e"}, {U'Ê', "e"},  {U'Ë', "e"}, {U'Ì', "i"}, {U'Í', "i"},
-    {U'Î', "i"},  {U'Ï', "i"},  {U'Ñ', "n"}, {U'Ò', "o"},  {U'Ó', "o"}, {U'Ô', "o"}, {U'Õ', "o"},
-    {U'Ö', "o"},  {U'Ù', "u"},  {U'Ú', "u"}, {U'Û', "u"},  {U'Ü', "u"}, {U'Ý', "y"}, {U'ß', "ss"},
-    {U'à', "a"},  {U'á', "a"},  {U'â', "a"}, {U'ã', "a"},  {U'ä', "a"}, {U'å', "a"}, {U'æ', "ae"},
-    {U'ç', "c"},  {U'è', "e"},  {U'é', "e"}, {U'ê', "e"},  {U'ë', "e"}, {U'ì', "i"}, {U'í', "i"},
-    {U'î', "i"},  {U'ï', "i"},  {U'ñ', "n"}, {U'ò', "o"},  {U'ó', "o"}, {U'ô', "o"}, {U'õ', "o"},
-    {U'ö', "o"},  {U'ù', "u"},  {U'ú', "u"}, {U'û', "u"},  {U'ü', "u"}, {U'ý', "y"}, {U'ÿ', "y"},
-    {U'Œ', "oe"}, {U'œ', "oe"}, {U'Ÿ', "y"}, {U'ẞ', "ss"},
-};
-// German's umlauts keep their e.
-constexpr TFold GermanFolds[] = {{U'Ä', "ae"}, {U'Ö', "oe"}, {U'Ü', "ue"},
-                                 {U'ä', "ae"}, {U'ö', "oe"}, {U'ü', "ue"}};
 
 // The next character of Text as UTF-8, or U+FFFD for a malformed one.
 char32_t NextCharacter(std::string_view& Text) {
@@ -47,15 +27,6 @@ char32_t NextCharacter(std::string_view& Text) {
   }
   Text.remove_prefix(Length);
   return Code;
-}
-
-const char* FoldOf(char32_t Letter, std::string_view Code) {
-  if (Code == "de")
-    for (const TFold& Fold : GermanFolds)
-      if (Fold.Letter == Letter) return Fold.AZ;
-  for (const TFold& Fold : Folds)
-    if (Fold.Letter == Letter) return Fold.AZ;
-  return nullptr;
 }
 
 // A list's text: words between blanks, lines starting with # left out.
@@ -82,6 +53,7 @@ std::vector<std::string> SortedNames(std::string_view Name, std::string_view Tex
 }  // namespace
 
 std::optional<std::string> FoldEntry(std::string_view Entry, std::string_view Code) {
+  const TLetterFold& Fold = LetterFoldFor(Code);
   std::string Folded;
   while (!Entry.empty()) {
     const char32_t Letter = NextCharacter(Entry);
@@ -89,8 +61,8 @@ std::optional<std::string> FoldEntry(std::string_view Entry, std::string_view Co
       Folded += static_cast<char>(Letter);
     } else if (Letter >= U'A' && Letter <= U'Z') {
       Folded += static_cast<char>(Letter - U'A' + U'a');
-    } else if (const char* AZ = FoldOf(Letter, Code)) {
-      Folded += AZ;
+    } else if (const std::string_view AZ = Fold.Spell(Letter); !AZ.empty()) {
+      for (const char c : AZ) Folded += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     } else {
       return std::nullopt;
     }

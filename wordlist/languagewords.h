@@ -30,11 +30,11 @@ struct TLanguageWords {
 // The languages that have lists; null for any other code.
 const TLanguageWords* FindLanguageWords(std::string_view Code);
 
-// Entry folded to lower-case a-z by Code's rules: German writes Ä Ö Ü ß as
-// AE OE UE SS, every language writes an accented letter without its accent
-// (Spanish Ñ as N) and the ligatures Œ Æ as OE AE. Nothing when the entry
-// holds anything else (a hyphen, an apostrophe, a digit, a letter of
-// another alphabet) or is not UTF-8.
+// Entry folded to lower-case a-z by Code's letter fold (letterfold.h):
+// German writes Ä Ö Ü ß as AE OE UE SS, every language writes an accented
+// letter without its accent (Spanish Ñ as N) and the ligatures Œ Æ as OE AE.
+// Nothing when the entry holds anything else (a hyphen, an apostrophe, a
+// digit, a letter of another alphabet) or is not UTF-8.
 std::optional<std::string> FoldEntry(std::string_view Entry, std::string_view Code);
 
 // Whether the entry begins with a capital letter, accented or not.

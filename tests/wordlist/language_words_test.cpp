@@ -14,6 +14,9 @@
 
 #include "gamelists.h"
 #include "languagewords.h"
+#include "letterfold.h"
+#include "playerlistfile.h"
+#include "testdir.h"
 
 namespace {
 
@@ -53,6 +56,22 @@ INSTANTIATE_TEST_SUITE_P(
                       TFoldCase{"nl", "\xe9\xe9n", nullptr}, TFoldCase{"pt_BR", "\xc3", nullptr},
                       TFoldCase{"es", "año×", nullptr}, TFoldCase{"it", "ελιά", nullptr}),
     [](const auto& Info) { return "Row" + std::to_string(Info.index); });
+
+// A player's list in a German game is read with German's fold; in any other
+// language the umlauts lose their dots.
+TEST(LanguageWords, APlayersListReadsByTheLanguagesFold) {
+  EXPECT_EQ(LetterFoldFor("de").Spell(U'ä'), "ae");
+  EXPECT_EQ(LetterFoldFor("de").Spell(U'Ü'), "UE");
+  EXPECT_EQ(LetterFoldFor("de").Spell(U'é'), "e");
+  EXPECT_EQ(LetterFoldFor("fr").Spell(U'ä'), "a");
+  const TTempDir Dir;
+  const std::string File = Dir.Write("klasse.txt", "Äpfel Bären Straße\n");
+  const TPlayerList German = ReadPlayerList(File, LetterFoldFor("de"));
+  ASSERT_EQ(German.Failure, TListFailure::None);
+  EXPECT_EQ(German.Read.Words, (std::vector<std::string>{"aepfel", "baeren", "strasse"}));
+  const TPlayerList French = ReadPlayerList(File, LetterFoldFor("fr"));
+  EXPECT_EQ(French.Read.Words, (std::vector<std::string>{"apfel", "baren", "strasse"}));
+}
 
 TEST(LanguageWords, GermanKeepsItsNounsAndDropsItsNames) {
   const TLanguageWords* German = FindLanguageWords("de");
