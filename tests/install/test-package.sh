@@ -86,7 +86,8 @@ printf 'Paris caf\xc3\xa9 cat xii lbs\ndog\n' >"$work/source.txt"
 printf 'cat\ndog\n' | cmp - "$work/game.txt" || fail "hangman-dict words kept other words"
 
 echo "== the manual pages"
-for page in usr/share/man/man6/tricky-hangman.6.gz usr/share/man/man1/hangman-dict.1.gz; do
+for page in usr/share/man/man6/tricky-hangman.6.gz usr/share/man/man1/hangman-dict.1.gz \
+  usr/share/man/{fr,de,es,it,pt_BR,nl}/man6/tricky-hangman.6.gz; do
   [ -s "$tree/$page" ] || fail "no /$page"
   LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$tree/$page" >"$work/page.txt" \
     2>"$work/page.err" || fail "man could not render $page"
