@@ -22,5 +22,6 @@ struct TLanguageListTexts {
   std::string_view NumeralWords;
   std::string_view Abbreviations;
   std::string_view ProperNames;
+  std::string_view AdultWords;
 };
 extern const std::array<TLanguageListTexts, 6> LanguageLists;

@@ -87,7 +87,8 @@ const TLanguageWords* FindLanguageWords(std::string_view Code) {
       Made.push_back({Lists.Code, Lists.Code == "de",
                       TWordRules({"excluded-words" + Suffix, Lists.Excluded},
                                  {"numeral-words" + Suffix, Lists.NumeralWords},
-                                 {"abbreviations" + Suffix, Lists.Abbreviations}),
+                                 {"abbreviations" + Suffix, Lists.Abbreviations}, {},
+                                 {"adult-words" + Suffix, Lists.AdultWords}),
                       SortedNames("proper-names" + Suffix, Lists.ProperNames)});
     }
     return Made;

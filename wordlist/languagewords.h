@@ -21,7 +21,8 @@ struct TLanguageWords {
   // other languages a capitalised entry is a name and is left out.
   bool NounsCapitalised;
   // The language's rules: its slurs and obscenities, the words among its
-  // Roman numerals, its abbreviations.
+  // Roman numerals, its abbreviations, its sexual, scatological and drug
+  // words.
   TWordRules Rules;
   // Reviewed names that its list holds in the case of a word.
   std::vector<std::string> ProperNames;  // sorted, a-z

@@ -128,6 +128,7 @@ TEST_P(BuiltLanguageList, HoldsOnlyGameWordsAndNoneLeftOut) {
   std::set<std::string> LeftOut = ListWords(Lists.Excluded);
   LeftOut.merge(ListWords(Lists.ProperNames));
   LeftOut.merge(ListWords(Lists.Abbreviations));
+  LeftOut.merge(ListWords(Lists.AdultWords));
   ASSERT_FALSE(LeftOut.empty());
   const std::regex GameWord("[a-z]{3,10}");
   std::size_t Words = 0;
