@@ -480,7 +480,7 @@ votre mot</translation>
     </message>
     <message>
         <source>Check each box where the letter belongs, then click OK</source>
-        <translation>Cochez chaque case où va la lettre, puis cliquez sur OK</translation>
+        <translation>Cochez chaque case de la lettre, puis cliquez sur OK</translation>
     </message>
     <message>
         <source>Letters of the secret word</source>

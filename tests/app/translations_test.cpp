@@ -146,6 +146,15 @@ void CheckWhole(const QWidget* Top) {
                qPrintable(Name + " runs past its bottom"));
     if (!IsContainer(Child)) Controls << Child;
   }
+  // A control that begins inside a frame beside it (the letter dialog's
+  // bevel) ends inside it too.
+  for (const QWidget* Frame : Top->findChildren<QWidget*>())
+    if (IsContainer(Frame) && Frame->isVisibleTo(Top) && !Frame->objectName().isEmpty())
+      for (const QWidget* Control : Controls)
+        if (Control->parentWidget() == Frame->parentWidget() &&
+            Frame->geometry().contains(Control->pos()))
+          QVERIFY2(Frame->geometry().contains(Control->geometry()),
+                   qPrintable(Control->objectName() + " runs past " + Frame->objectName()));
   for (int i = 0; i < Controls.size(); ++i)
     for (int j = i + 1; j < Controls.size(); ++j)
       if (Controls[i]->parentWidget() == Controls[j]->parentWidget())
