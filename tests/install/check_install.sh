@@ -63,6 +63,11 @@ check_layout() {  # <root of the installed tree> <prefix as installed>
     if [ "$man" = man ]; then
       [ -s "$share/man/$language/man6/tricky-hangman.6" ] || fail "no tricky-hangman(6) in $language"
     fi
+    # The menu entry and each of its three actions named in the language.
+    [ "$(grep -c "^Name\[$language\]=" "$desktop")" -eq 4 ] || fail "the menu entry lacks names in $language"
+    grep -q "^Comment\[$language\]=" "$desktop" || fail "the menu entry lacks a comment in $language"
+    grep -q "<summary xml:lang=\"$language\">" "$share/metainfo/hangman.metainfo.xml" ||
+      fail "the AppStream entry lacks a summary in $language"
   done
 
   desktop-file-validate "$desktop" || fail "$desktop is not valid"
