@@ -26,6 +26,11 @@ struct TFoldCase {
   const char* Folded;  // nullptr: refused
 };
 
+// Shown by its row when it fails, not as bytes.
+void PrintTo(const TFoldCase& Case, std::ostream* Out) {
+  *Out << Case.Language << " " << Case.Entry << " -> " << (Case.Folded ? Case.Folded : "(refused)");
+}
+
 class LanguageFold : public ::testing::TestWithParam<TFoldCase> {};
 
 TEST_P(LanguageFold, WritesTheWordAsCrosswordsDo) {
@@ -55,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TFoldCase{"fr", "arc-en-ciel", nullptr}, TFoldCase{"de", "3D", nullptr},
                       TFoldCase{"nl", "\xe9\xe9n", nullptr}, TFoldCase{"pt_BR", "\xc3", nullptr},
                       TFoldCase{"es", "año×", nullptr}, TFoldCase{"it", "ελιά", nullptr}),
-    [](const auto& Info) { return "Row" + std::to_string(Info.index); });
+    [](const auto& Info) {
+      return std::string(Info.param.Language) + "_" + std::to_string(Info.index);
+    });
 
 // A player's list in a German game is read with German's fold; in any other
 // language the umlauts lose their dots.
