@@ -10,7 +10,8 @@ root=$1 lupdate=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$root"/translations/*.ts "$work"/
-(cd "$root" && "$lupdate" -silent -locations none game dialogs play dictionary/form app -ts "$work"/*.ts)
+(cd "$root" && "$lupdate" -silent -locations none game dialogs play dictionary/form app ui desktop \
+  -ts "$work"/*.ts)
 status=0
 for ts in "$work"/*.ts; do
   if grep -q 'type="\(unfinished\|vanished\|obsolete\)"' "$ts"; then
