@@ -47,7 +47,7 @@ void TComputerGuesses::LengthChosen(int Result) {
   Form.Panel2->hide();
   Form.PlayerPanel->show();
   Form.GallowsImage->show();
-  Strategy.NewGame(MainDic, LengthDlg->Length());
+  Strategy.NewGame(MainDic, LengthDlg->Length(), Form.MaxMistakes);
   // The window's own game is over; its letter box only shows the guess.
   Form.Edit1->setReadOnly(true);
   Form.Edit1->clear();
