@@ -216,8 +216,8 @@ int Solve(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   const long long Wins = Search.StrategyWins(
       Search.All(), Line.Mistakes, TGuessStrategy::DefaultBudget,
       [&Random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(Random); });
-  Out << "computer wins: " << Wins << " (" << Percent(Wins, Words.size()) << ") with "
-      << Line.Mistakes << " mistakes\n";
+  Out << "mistakes allowed: " << Line.Mistakes << '\n';
+  Out << "computer wins: " << Wins << " (" << Percent(Wins, Words.size()) << ")\n";
   Search.Forget();
   std::uint64_t Budget = SolveBudget;
   const long long Best = Search.BestWins(Search.All(), Line.Mistakes, Budget);
@@ -225,7 +225,7 @@ int Solve(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
     Out << "best play: the search did not finish\n";
   else
     Out << "best play wins: " << Best << " (" << Percent(Best, Words.size()) << "), "
-        << Search.Remembered() << " states\n";
+        << Search.Remembered() << " states searched\n";
   return ExitSuccess;
 }
 
