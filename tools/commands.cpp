@@ -193,7 +193,7 @@ int Guess(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
 }
 
 // The work the exhaustive search may take: some minutes.
-constexpr std::uint64_t SolveBudget = 40'000'000'000;
+constexpr std::uint64_t SolveBudget = 100'000'000'000;
 
 std::string Percent(long long Part, std::size_t Whole) {
   char Text[16];

@@ -18,7 +18,7 @@ std::uint64_t Mix(std::uint64_t X) {
 
 }  // namespace
 
-const long long* TGuessSearch::TMemo::Find(const TKey& Key) const {
+const std::int32_t* TGuessSearch::TMemo::Find(const TKey& Key) const {
   if (Slots.empty()) return nullptr;
   const std::size_t Mask = Slots.size() - 1;
   for (std::size_t i = static_cast<std::size_t>(Key.A) & Mask;; i = (i + 1) & Mask) {
@@ -29,12 +29,12 @@ const long long* TGuessSearch::TMemo::Find(const TKey& Key) const {
 }
 
 void TGuessSearch::TMemo::Add(const TKey& Key, long long Value) {
-  if ((Used + 1) * 2 > Slots.size()) Grow();
+  if ((Used + 1) * 4 > Slots.size() * 3) Grow();
   const std::size_t Mask = Slots.size() - 1;
   std::size_t i = static_cast<std::size_t>(Key.A) & Mask;
   while (Slots[i].Round == Round && !(Slots[i].Key == Key)) i = (i + 1) & Mask;
   if (Slots[i].Round != Round) ++Used;
-  Slots[i] = {Key, Value, Round};
+  Slots[i] = {Key, static_cast<std::int32_t>(Value), Round};
 }
 
 void TGuessSearch::TMemo::Grow() {
@@ -68,12 +68,15 @@ TGuessSearch::TSet TGuessSearch::All() const {
   return Set;
 }
 
-bool TGuessSearch::Charge(std::uint64_t& Budget, std::size_t Words) const {
-  if (Budget < Words) {
+bool TGuessSearch::Charge(std::uint64_t& Budget, std::size_t Words, int Passes) const {
+  // A pass over many words no longer runs from the caches: it costs more
+  // for each word, about in proportion.
+  const std::uint64_t Cost = static_cast<std::uint64_t>(Passes) * Words * (1 + Words / CachedWords);
+  if (Budget < Cost) {
     Budget = 0;
     return false;
   }
-  Budget -= Words;
+  Budget -= Cost;
   return true;
 }
 
@@ -181,8 +184,9 @@ long long TGuessSearch::PlainWins(TWords Set, int Lives, std::uint64_t& Budget) 
   if (Lives <= 0) return 0;  // the miss that led here lost the game
   if (Set.size() <= 1) return static_cast<long long>(Set.size());
   const TKey Key = KeyOf(Set, Lives, true);
-  if (const long long* Found = Memo.Find(Key)) return *Found;
-  if (!Charge(Budget, Set.size())) return Unfinished;
+  if (const std::int32_t* Found = Memo.Find(Key)) return *Found;
+  // Three passes: the letters held, the letter chosen, the split.
+  if (!Charge(Budget, Set.size(), 3)) return Unfinished;
   const TSplit Parts = Split(Set, PlainLetter(Set));
   long long Wins = 0;
   for (std::size_t i = 0; i < Parts.Parts(); ++i) {
@@ -194,30 +198,58 @@ long long TGuessSearch::PlainWins(TWords Set, int Lives, std::uint64_t& Budget) 
   return Wins;
 }
 
+long long TGuessSearch::Bound(TWords Set, int Lives) {
+  if (Lives <= 0) return 0;
+  const auto Size = static_cast<long long>(Set.size());
+  if (Lives > 1 || Size <= 1) return Size;
+  if (const std::int32_t* Found = Memo.Find(KeyOf(Set, Lives, false))) return *Found;
+  // With no miss to spare, the first letter that tells the words apart
+  // loses every word without it.
+  std::uint32_t Every = ~0u;
+  int Holding[26] = {};
+  for (std::uint32_t w : Set) {
+    Every &= Held[w];
+    for (std::uint32_t Bits = Held[w]; Bits != 0; Bits &= Bits - 1)
+      ++Holding[std::countr_zero(Bits)];
+  }
+  int Most = 0;
+  for (int l = 0; l < 26; ++l)
+    if (!(Every & (1u << l))) Most = std::max(Most, Holding[l]);
+  // A letter every word holds in different places splits them for free.
+  for (std::uint32_t Bits = Every & ((1u << 26) - 1); Bits != 0; Bits &= Bits - 1) {
+    const int Letter = std::countr_zero(Bits);
+    for (std::uint32_t w : Set)
+      if (Places(w, Letter) != Places(Set.front(), Letter)) return Size;
+  }
+  return Most;
+}
+
 long long TGuessSearch::Worth(TWords Set, int Letter, int Lives, std::uint64_t& Budget,
                               long long Floor, int Depth) {
-  if (!Charge(Budget, Set.size())) return Unfinished;
+  // Two passes: the split, and the bounds of its parts.
+  if (!Charge(Budget, Set.size(), 2)) return Unfinished;
   const TSplit Parts = Split(Set, Letter);
   const auto Value = [&](TWords Part, int PartLives) {
     return Depth == ExactDepth ? BestWins(Part, PartLives, Budget)
                                : Lookahead(Part, PartLives, Depth - 1, Budget);
   };
   const TWords Missed = Parts.Part(0);
+  // What the parts not yet valued could win at most.
+  long long Open = 0;
+  std::vector<long long> Caps(Parts.Parts());
+  for (std::size_t i = 0; i < Parts.Parts(); ++i) {
+    Caps[i] = i == 0 ? Bound(Missed, Lives - 1) : Bound(Parts.Part(i), Lives);
+    Open += Caps[i];
+  }
   long long Wins = 0;
-  auto Open = static_cast<long long>(Set.size() - Missed.size());
-  const long long MissCap = Lives > 1 ? static_cast<long long>(Missed.size()) : 0;
-  for (std::size_t i = 1; i < Parts.Parts(); ++i) {
-    if (Wins + Open + MissCap < Floor) return Wins + Open + MissCap;
-    const long long PartWins = Value(Parts.Part(i), Lives);
+  for (std::size_t i = 1; i <= Parts.Parts(); ++i) {
+    const std::size_t Part = i % Parts.Parts();  // the words without the letter last
+    if (Wins + Open < Floor) return Wins + Open;
+    if (Caps[Part] == 0) continue;
+    const long long PartWins = Value(Parts.Part(Part), Part == 0 ? Lives - 1 : Lives);
     if (PartWins == Unfinished) return Unfinished;
     Wins += PartWins;
-    Open -= static_cast<long long>(Parts.Part(i).size());
-  }
-  if (MissCap > 0) {
-    if (Wins + MissCap < Floor) return Wins + MissCap;
-    const long long MissWins = Value(Missed, Lives - 1);
-    if (MissWins == Unfinished) return Unfinished;
-    Wins += MissWins;
+    Open -= Caps[Part];
   }
   return Wins;
 }
@@ -226,8 +258,8 @@ long long TGuessSearch::BestWins(TWords Set, int Lives, std::uint64_t& Budget) {
   if (Lives <= 0) return 0;  // the miss that led here lost the game
   if (Set.size() <= 1) return static_cast<long long>(Set.size());
   const TKey Key = KeyOf(Set, Lives, false);
-  if (const long long* Found = Memo.Find(Key)) return *Found;
-  if (!Charge(Budget, Set.size())) return Unfinished;
+  if (const std::int32_t* Found = Memo.Find(Key)) return *Found;
+  if (!Charge(Budget, Set.size(), 2)) return Unfinished;  // LettersOf's two passes
   const TLetters Known = LettersOf(Set, Lives);
   const auto Size = static_cast<long long>(Set.size());
   long long Best = 0;
@@ -254,7 +286,7 @@ long long TGuessSearch::BestWins(TWords Set, int Lives, std::uint64_t& Budget) {
 long long TGuessSearch::Estimate(TWords Set, int Lives, std::uint64_t& Budget) {
   if (Lives <= 0) return 0;  // the miss that led here lost the game
   if (Set.size() <= 1) return static_cast<long long>(Set.size());
-  if (const long long* Found = Memo.Find(KeyOf(Set, Lives, false))) return *Found;
+  if (const std::int32_t* Found = Memo.Find(KeyOf(Set, Lives, false))) return *Found;
   const long long Plain = PlainWins(Set, Lives, Budget);
   if (Plain == Unfinished || Plain == static_cast<long long>(Set.size())) return Plain;
   // The exact search where it is cheap; it keeps the plain rule's figure
@@ -270,8 +302,8 @@ long long TGuessSearch::Lookahead(TWords Set, int Lives, int Depth, std::uint64_
   if (Lives <= 0) return 0;
   if (Set.size() <= 1) return static_cast<long long>(Set.size());
   if (Depth <= 0) return Estimate(Set, Lives, Budget);
-  if (const long long* Found = Memo.Find(KeyOf(Set, Lives, false))) return *Found;
-  if (!Charge(Budget, Set.size())) return Unfinished;
+  if (const std::int32_t* Found = Memo.Find(KeyOf(Set, Lives, false))) return *Found;
+  if (!Charge(Budget, Set.size(), 2)) return Unfinished;  // LettersOf's two passes
   const TLetters Known = LettersOf(Set, Lives);
   const auto Size = static_cast<long long>(Set.size());
   if (Known.SureWins) return Size;
@@ -327,6 +359,8 @@ TGuessSearch::TChoice TGuessSearch::Choose(TWords Set, int Lives, std::uint32_t 
         Letters = 0;
       }
       if (Wins == Best) Letters |= 1u << Candidates[i];
+      // Past the exact search, a letter that wins every word is enough.
+      if (Depth != ExactDepth && Best == static_cast<long long>(Set.size())) break;
     }
     return std::pair(true, Letters);
   };
@@ -348,7 +382,7 @@ TGuessSearch::TChoice TGuessSearch::Choose(TWords Set, int Lives, std::uint32_t 
       Letters = DepthLetters;
       Wins = DepthWins;
     }
-    if (!Done) break;
+    if (!Done || Wins == static_cast<long long>(Set.size())) break;
     std::stable_sort(Candidates, Candidates + Count,
                      [&](int a, int b) { return Worths[a] > Worths[b]; });
   }

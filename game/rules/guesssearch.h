@@ -10,7 +10,8 @@
 // the choice never does worse than that rule from the same words.
 //
 // The budget counts work, not time: every node of the search costs one
-// unit for each word in it, so a guess is the same on any machine. Plain C++.
+// unit for each pass it makes over each word in it, so a guess is the same
+// on any machine. Plain C++.
 #pragma once
 
 #include <cstddef>
@@ -81,7 +82,7 @@ class TGuessSearch {
   // searches told apart by their round, so that forgetting costs nothing.
   class TMemo {
    public:
-    const long long* Find(const TKey& Key) const;
+    const std::int32_t* Find(const TKey& Key) const;
     void Add(const TKey& Key, long long Value);
     void Clear() {
       ++Round;
@@ -92,7 +93,7 @@ class TGuessSearch {
    private:
     struct TSlot {
       TKey Key{0, 0};
-      long long Value = 0;
+      std::int32_t Value = 0;  // a count of words
       std::uint32_t Round = 0;
     };
     void Grow();
@@ -126,12 +127,18 @@ class TGuessSearch {
   // (Exact) or by Estimate. Stops early with a figure below Floor once the
   // parts left cannot lift it to Floor.
   static constexpr int ExactDepth = -1;
+  // The most the best play could win of Set: the figure when known, else
+  // what one life left allows, else every word.
+  long long Bound(TWords Set, int Lives);
   long long Worth(TWords Set, int Letter, int Lives, std::uint64_t& Budget, long long Floor,
                   int Depth);
   // The best of the plain rule and every letter valued Depth letters
   // ahead, the last of them by Estimate.
   long long Lookahead(TWords Set, int Lives, int Depth, std::uint64_t& Budget);
-  bool Charge(std::uint64_t& Budget, std::size_t Words) const;
+  // Takes the work of Passes over Words words off Budget; false, with
+  // Budget spent, when it does not cover them.
+  bool Charge(std::uint64_t& Budget, std::size_t Words, int Passes) const;
+  static constexpr std::size_t CachedWords = 4096;
   TSplit Split(TWords Set, int Letter) const;
   std::uint64_t Places(std::uint32_t Word, int Letter) const {
     return Positions[static_cast<std::size_t>(Letter) * Held.size() + Word];
