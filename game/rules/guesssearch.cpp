@@ -369,10 +369,11 @@ TGuessSearch::TChoice TGuessSearch::Choose(TWords Set, int Lives, std::uint32_t 
   // not finish, looking ahead one letter more each round while the budget
   // lasts, best first: the letters the last round valued most, and only
   // the few best of them. The last round that finished stands.
-  std::uint64_t ExactLeft = Budget / 4;
+  const std::uint64_t ExactShare = Set.size() <= ExactWords ? Budget / 4 : 0;
+  std::uint64_t ExactLeft = ExactShare;
   long long Wins = 0;
   auto [Finished, Letters] = Pick(ExactDepth, Count, ExactLeft, Wins);
-  Budget -= Budget / 4 - ExactLeft;
+  Budget -= ExactShare - ExactLeft;
   Choice.Exact = Finished;
   for (int Depth = 1; !Finished && Depth <= DeepestLook; ++Depth) {
     long long DepthWins = 0;

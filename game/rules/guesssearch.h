@@ -32,7 +32,7 @@ class TGuessSearch {
   // The look-ahead goes no deeper than this many letters.
   static constexpr int DeepestLook = 4;
   // Past the first round, the look-ahead values only this many letters.
-  static constexpr int WidestLook = 6;
+  static constexpr int WidestLook = 4;
 
   // Words: upper case 'A'..'Z', distinct, all of one length up to LongestWord.
   explicit TGuessSearch(const std::vector<std::string>& Words);
@@ -139,6 +139,9 @@ class TGuessSearch {
   // Budget spent, when it does not cover them.
   bool Charge(std::uint64_t& Budget, std::size_t Words, int Passes) const;
   static constexpr std::size_t CachedWords = 4096;
+  // Beyond this many words the exact search of a guess never finishes in
+  // its budget, so the guess goes straight to the look-ahead.
+  static constexpr std::size_t ExactWords = 400;
   TSplit Split(TWords Set, int Letter) const;
   std::uint64_t Places(std::uint32_t Word, int Letter) const {
     return Positions[static_cast<std::size_t>(Letter) * Held.size() + Word];

@@ -35,7 +35,7 @@ class TGuessStrategy {
   static constexpr int DefaultMistakes = 8;
   // The work each guess may take (see TGuessSearch): about 100 ms at worst
   // on a slow machine, and exactly the same guess on a fast one.
-  static constexpr std::uint64_t DefaultBudget = 10'000'000;
+  static constexpr std::uint64_t DefaultBudget = 6'000'000;
 
   // A game on a word of Length letters: every flag-free word of that length
   // in Dic is a candidate; nothing is placed or tried yet.
