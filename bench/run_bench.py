@@ -278,7 +278,8 @@ class Table:
         cells = []
         for row in self.rows:
             ratio = row["ratio"]
-            text = "n/a" if ratio is None else ("%.3g" % ratio if ratio >= 0.001 or ratio == 0
+            text = "n/a" if ratio is None else ("%.3g" % ratio
+                                                 if abs(ratio) >= 0.001 or ratio == 0
                                                  else "%.1e" % ratio)
             cells.append([row["key"], row["figure"], row["measured"], row["reference"], text,
                           row["target"] or "-", row["verdict"]])

@@ -3,11 +3,12 @@
 // each as likely as the next, it finds the letter that wins the most of
 // them given the misses the game still allows: exactly, by a memoised
 // search over the ways each letter splits the words, wherever that search
-// fits its budget; elsewhere by looking one letter ahead and valuing each
-// part by the exact search where it is small and by the plain rule's play
-// (the untried letter that occurs most often, the first in the alphabet on
-// a tie) where it is not. The plain rule's own letter is valued first, so
-// the choice never does worse than that rule from the same words.
+// fits its budget; elsewhere by looking ahead a letter more each round,
+// best first, valuing each part at the end by the exact search where it is
+// small and by the plain rule's play (the untried letter most of the words
+// hold, the first in the alphabet on a tie) where it is not. The plain
+// rule's own letter is valued first, so the choice never does worse than
+// that rule from the same words.
 //
 // The budget counts work, not time: every node of the search costs one
 // unit for each pass it makes over each word in it, so a guess is the same
