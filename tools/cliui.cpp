@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "asciicase.h"
+
 std::string ToolMessage(std::string_view Text) {
   std::string Line = "hangman-dict: ";
   Line += Text;
@@ -13,28 +15,22 @@ std::string ToolMessage(std::string_view Text) {
 
 std::string DictionaryMessage(std::string_view Text) {
   std::string Lowered(Text);
-  if (Lowered.size() >= 2 && Lowered[0] >= 'A' && Lowered[0] <= 'Z' && Lowered[1] >= 'a' &&
-      Lowered[1] <= 'z')
-    Lowered[0] = static_cast<char>(Lowered[0] - 'A' + 'a');
+  // A sentence's capital, not one of a word in capitals.
+  if (Lowered.size() >= 2 && IsAsciiLetter(Lowered[1]) && ToLowerAscii(Lowered[1]) == Lowered[1])
+    Lowered[0] = ToLowerAscii(Lowered[0]);
   return ToolMessage(Lowered);
 }
 
 bool IsFolderTarget(const std::string& Name, std::ostream& Err) {
   std::error_code Error;
   if (Name == "-" || !std::filesystem::is_directory(Name, Error)) return false;
-  Err << ToolMessage("cannot write " + Name + ": Is a directory");
+  Err << ToolMessage("cannot write " + ShownName(Name) + ": Is a directory");
   return true;
 }
 
-void TCliUI::ShowMessage(const std::string& Text) {
-  Err << DictionaryMessage(Text);
-  MessageShown = true;
-}
+void TCliUI::ShowMessage(const std::string& Text) { Err << DictionaryMessage(Text); }
 
-bool TCliUI::ConfirmYesNo(const std::string&) {
-  if (!Force) OverwriteRefused = true;
-  return Force;
-}
+bool TCliUI::ConfirmYesNo(const std::string&) { return Force; }
 
 // Only a modified dictionary asks this, and the commands save explicitly.
 TAnswer TCliUI::AskYesNoCancel(const std::string&) { return TAnswer::Cancel; }
