@@ -365,10 +365,11 @@ TGuessSearch::TChoice TGuessSearch::Choose(TWords Set, int Lives, std::uint32_t 
     return std::pair(true, Letters);
   };
 
-  // First the exact search, with a quarter of the budget; then, if it did
-  // not finish, looking ahead one letter more each round while the budget
-  // lasts, best first: the letters the last round valued most, and only
-  // the few best of them. The last round that finished stands.
+  // First the exact search, with a quarter of the budget, on a set small
+  // enough for it to finish; then, if it did not, looking ahead one letter
+  // more each round while the budget lasts, best first: the letters the last
+  // round valued most, and only the few best of them. The last round that
+  // finished stands.
   const std::uint64_t ExactShare = Set.size() <= ExactWords ? Budget / 4 : 0;
   std::uint64_t ExactLeft = ExactShare;
   long long Wins = 0;
