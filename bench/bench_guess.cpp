@@ -212,7 +212,7 @@ int Rates(const std::string& File, std::uint64_t ExactWork, int Only) {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  std::string WordsFile, RatesFile, TimesFile, Games = "6", ExactWork = "100000000000", Only = "0";
+  std::string WordsFile, RatesFile, TimesFile, Games = "6", ExactWork = "400000000000", Only = "0";
   if (!ReadBenchArguments(argc, argv, "bench_guess",
                           {{"--words=", &WordsFile},
                            {"--rates=", &RatesFile},

@@ -365,9 +365,12 @@ def main():
             print("Playing the computer's guesses against every word of HangmanWords.txt "
                   "and searching for the best play (some minutes)...")
             with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
-                outputs = pool.map(lambda length: run([guess_program, "--rates=" + game_words,
-                                                       "--length=%d" % length], timeout=7200),
-                                   (4, 3, 5, 6, 7, 8, 9, 10))
+                # The exhaustive search finishes at 3, 4 and 8 to 10 letters (at 4 in
+                # about six minutes); at 5 to 7 it is given less and does not.
+                outputs = pool.map(lambda length: run(
+                    [guess_program, "--rates=" + game_words, "--length=%d" % length,
+                     "--exact-work=%d" % (2 * 10**10 if 5 <= length <= 7 else 4 * 10**11)],
+                    timeout=7200), (4, 3, 5, 6, 7, 8, 9, 10))
                 rates = sorted((json.loads(line) for out in outputs for line in out.splitlines()),
                                key=lambda r: (r["length"], r["mistakes"]))
     elif not main_list:

@@ -188,8 +188,9 @@ int Guess(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   return ExitSuccess;
 }
 
-// The work the exhaustive search may take: some minutes.
-constexpr std::uint64_t SolveBudget = 100'000'000'000;
+// The work the exhaustive search may take: enough for the game's list at
+// 4 letters (some minutes and 2 GB), not for its 5 letters.
+constexpr std::uint64_t SolveBudget = 400'000'000'000;
 
 std::string Percent(long long Part, std::size_t Whole) {
   char Text[16];
