@@ -11,7 +11,9 @@
 //
 // Usage: bench_guess --words=PLAIN [Google Benchmark flags]
 //        bench_guess --times=PLAIN [--games=N]
-//        bench_guess --rates=PLAIN [--exact-work=N] [--length=N]
+//        bench_guess --rates=PLAIN [--exact-work=N] [--level-work=N] [--length=N]
+//   The exhaustive search takes at most --exact-work units with 8 mistakes
+//   and --level-work with the level's (more mistakes, a far larger search).
 //   --times and --rates print JSON lines, then exit.
 #include <benchmark/benchmark.h>
 
@@ -162,8 +164,8 @@ int Times(const std::string& File, int Games) {
 // within its budget), the words the plain rule wins (the letter most
 // candidates hold, the first in the alphabet on a tie), and the words the
 // best play wins, by the exhaustive search, where it finishes within
-// ExactWork. One JSON line each.
-int Rates(const std::string& File, std::uint64_t ExactWork, int Only) {
+// ExactWork (LevelWork with the level's mistakes). One JSON line each.
+int Rates(const std::string& File, std::uint64_t ExactWork, std::uint64_t LevelWork, int Only) {
   TDic Dic;
   Dic.LoadDic(File);
   if (!Dic.Loaded) {
@@ -187,7 +189,7 @@ int Rates(const std::string& File, std::uint64_t ExactWork, int Only) {
       std::uint64_t Unlimited = ~std::uint64_t{0};
       const long long Plain = Search.PlainWins(Search.All(), Mistakes, Unlimited);
       Search.Forget();
-      std::uint64_t Work = ExactWork;
+      std::uint64_t Work = Mistakes == 8 ? ExactWork : LevelWork;
       const auto Start = std::chrono::steady_clock::now();
       const long long Best = Search.BestWins(Search.All(), Mistakes, Work);
       const double Seconds =
@@ -212,16 +214,19 @@ int Rates(const std::string& File, std::uint64_t ExactWork, int Only) {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  std::string WordsFile, RatesFile, TimesFile, Games = "6", ExactWork = "400000000000", Only = "0";
+  std::string WordsFile, RatesFile, TimesFile, Games = "6", ExactWork = "400000000000",
+                                               LevelWork = "20000000000", Only = "0";
   if (!ReadBenchArguments(argc, argv, "bench_guess",
                           {{"--words=", &WordsFile},
                            {"--rates=", &RatesFile},
                            {"--times=", &TimesFile},
                            {"--games=", &Games},
                            {"--exact-work=", &ExactWork},
+                           {"--level-work=", &LevelWork},
                            {"--length=", &Only}}))
     return 2;
-  if (!RatesFile.empty()) return Rates(RatesFile, std::stoull(ExactWork), std::stoi(Only));
+  if (!RatesFile.empty())
+    return Rates(RatesFile, std::stoull(ExactWork), std::stoull(LevelWork), std::stoi(Only));
   if (!TimesFile.empty()) return Times(TimesFile, std::stoi(Games));
   if (WordsFile.empty()) {
     std::cerr << "usage: bench_guess --words=PLAIN | --times=PLAIN | --rates=PLAIN\n";
