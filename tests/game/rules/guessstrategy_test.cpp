@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "asciicase.h"
+#include "rules.h"
 #include "udict.h"
 #include "wordlists.h"
 
@@ -319,6 +320,18 @@ TEST(SeedTest, TwoGamesSeededFromTheClockDrawDifferently) {
   std::this_thread::sleep_for(std::chrono::milliseconds(2));
   Second.SeedFromClock();
   // Three draws alike from two seeds have a chance of 2^-96.
+  const auto Draws = [](std::mt19937& Random) {
+    return std::vector<std::mt19937::result_type>{Random(), Random(), Random()};
+  };
+  EXPECT_NE(Draws(First.Random), Draws(Second.Random));
+}
+
+// The player's game takes its seed from the same clock.
+TEST(SeedTest, TwoPlayersGamesSeededFromTheClockDrawDifferently) {
+  TGameRules First, Second;
+  First.SeedFromClock();
+  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  Second.SeedFromClock();
   const auto Draws = [](std::mt19937& Random) {
     return std::vector<std::mt19937::result_type>{Random(), Random(), Random()};
   };
