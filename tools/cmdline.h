@@ -35,6 +35,8 @@ struct TCommandLine {
   std::string Missed;
   bool Seeded = false;
   std::uint32_t Seed = 0;
+  // guess and solve: the game is lost at this miss.
+  int Mistakes = 8;
 };
 
 // Throws EUsageError for an unknown command or option, a bad option value,
