@@ -80,7 +80,7 @@ deb:
 	mkdir -p $(DEBDIR)/src $(DIST)
 	tar --exclude=./.git --exclude='./build*' --exclude=./$(DIST) --exclude=./$(DEBDIR) -cf - . \
 	  | tar -xf - -C $(DEBDIR)/src
-	cd $(DEBDIR)/src && dpkg-buildpackage -b -us -uc
+	cd $(DEBDIR)/src && DEB_BUILD_OPTIONS="parallel=$(JOBS) $$DEB_BUILD_OPTIONS" dpkg-buildpackage -b -us -uc
 	cp $(DEBDIR)/hangman_*.deb $(DIST)/
 	@ls $(DIST)/hangman_*.deb
 
