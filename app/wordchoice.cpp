@@ -13,7 +13,7 @@ std::string PlayerWordsFile(const TGetenv& Getenv) {
   return {};
 }
 
-std::string StartUpWordsFile(const TCommandLine& Line, const TGetenv& Getenv,
+std::string StartUpWordsFile(const TGameCommandLine& Line, const TGetenv& Getenv,
                              const std::string& ExeFolder) {
   if (Line.HasWordsFile) return Line.WordsFile;
   // A name that cannot be looked up (a folder on the way that may not be

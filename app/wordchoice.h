@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-struct TCommandLine;
+struct TGameCommandLine;
 
 // Reads an environment variable; null or empty is unset.
 using TGetenv = std::function<const char*(const char*)>;
@@ -19,5 +19,5 @@ using TGetenv = std::function<const char*(const char*)>;
 std::string PlayerWordsFile(const TGetenv& Getenv);
 
 // ExeFolder: the folder of the running executable, without a slash at the end.
-std::string StartUpWordsFile(const TCommandLine& Line, const TGetenv& Getenv,
+std::string StartUpWordsFile(const TGameCommandLine& Line, const TGetenv& Getenv,
                              const std::string& ExeFolder);

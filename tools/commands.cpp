@@ -49,7 +49,7 @@ struct TSession {
   TDic Dic;
 };
 
-int Convert(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
+int Convert(const TDictCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   TSession Session(Err, Line.Force);
   if (!Session.Writable(Line.Operands[1]) || !Session.Load(Line.Operands[0]) ||
       !Session.Save(Line.Operands[1], Out))
@@ -57,7 +57,7 @@ int Convert(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   return ExitSuccess;
 }
 
-int Lookup(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
+int Lookup(const TDictCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   TSession Session(Err, false);
   if (!Session.Load(Line.Operands[0])) return ExitError;
   int Status = ExitSuccess;
@@ -81,7 +81,7 @@ int Lookup(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   return Status;
 }
 
-int List(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
+int List(const TDictCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   TSession Session(Err, false);
   if (!Session.Load(Line.Operands[0])) return ExitError;
   TDic& Dic = Session.Dic;
@@ -92,7 +92,7 @@ int List(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   return ExitSuccess;
 }
 
-int Flag(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
+int Flag(const TDictCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   const std::string& In = Line.Operands[0];
   const std::string& OutName = Line.Operands[1];
   if (IsExpandedName(OutName)) {
@@ -140,7 +140,7 @@ int Flag(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   return Session.Save(OutName, Out) ? ExitSuccess : ExitError;
 }
 
-int Stats(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
+int Stats(const TDictCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   TSession Session(Err, false);
   if (!Session.Load(Line.Operands[0])) return ExitError;
   TDic& Dic = Session.Dic;
@@ -166,7 +166,7 @@ int Stats(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   return ExitSuccess;
 }
 
-int Guess(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
+int Guess(const TDictCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   TSession Session(Err, false);
   if (!Session.Load(Line.Operands[0])) return ExitError;
   TGuessStrategy Strategy;
@@ -189,7 +189,7 @@ int Guess(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
 
 }  // namespace
 
-int RunCommand(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
+int RunCommand(const TDictCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   if (Line.Command == "convert") return Convert(Line, Out, Err);
   if (Line.Command == "lookup") return Lookup(Line, Out, Err);
   if (Line.Command == "list") return List(Line, Out, Err);

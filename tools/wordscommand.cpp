@@ -37,7 +37,7 @@ void LogDrops(std::ostream& Out, const std::string& Rule, const std::vector<std:
 
 }  // namespace
 
-int MakeWords(const TCommandLine& Line, std::ostream& StdOut, std::ostream& Err) {
+int MakeWords(const TDictCommandLine& Line, std::ostream& StdOut, std::ostream& Err) {
   const std::vector<std::string> Sources(Line.Operands.begin(), Line.Operands.end() - 1);
   const std::string& OutName = Line.Operands.back();
   // To standard output go the words alone, without the log.

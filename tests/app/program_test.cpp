@@ -60,7 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TRunCase{"Help", {"--help"}, {}, 0, "--words <FILE>", ""},
         TRunCase{"Version", {"--version"}, {}, 0, "(Hangman)", ""},
-        TRunCase{"UnknownOption", {"--colour"}, {"QT_QPA_PLATFORM=offscreen"}, 2, "", "'colour'"},
+        TRunCase{"UnknownOption",
+                 {"--colour"},
+                 {"QT_QPA_PLATFORM=offscreen"},
+                 2,
+                 "",
+                 "unrecognized option '--colour'"},
         TRunCase{"MissingArgument", {"--words"}, {"QT_QPA_PLATFORM=offscreen"}, 2, "", "--help"},
         TRunCase{"TwoGamesAtOnce",
                  {"--two-players", "--computer-guesses"},

@@ -280,7 +280,11 @@ INSTANTIATE_TEST_SUITE_P(
         TCase{"LengthZeroAlone", {"list", "@words.dic", "--lengths", "0"}, 2, "", LengthsTaken},
         TCase{"Length256Alone", {"list", "@words.dic", "--lengths", "256"}, 2, "", LengthsTaken},
         TCase{"LengthsUpTo256", {"list", "@words.dic", "--lengths", "1-256"}, 2, "", LengthsTaken},
-        TCase{"LengthsWithoutValue", {"list", "@words.dic", "--lengths"}, 2, "", "needs a value"},
+        TCase{"LengthsWithoutValue",
+              {"list", "@words.dic", "--lengths"},
+              2,
+              "",
+              "option '--lengths' requires an argument"},
         TCase{"MissingFile", {"list", "@missing.dic"}, 2, "", "@missing.dic not found"}),
     CaseName);
 

@@ -61,7 +61,7 @@ TEST_P(UnixLineTest, OutputAndStatus) {
   }
 }
 
-const std::string Version = "hangman-dict (Hangman) " HANGMAN_VERSION "\n";
+const std::string Version = "hangman-dict (Hangman) " HANGMAN_VERSION "\nCopyright (C) ";
 
 INSTANTIATE_TEST_SUITE_P(
     VersionAndHelp, UnixLineTest,
@@ -89,6 +89,38 @@ INSTANTIATE_TEST_SUITE_P(
                   ""},
         TLineCase{
             "DashHAfterCommand", {"list", "-h"}, 0, "Usage: hangman-dict list FILE", "flag", ""},
+        // Beside a command alone: more than that is a mistake, not a question.
+        TLineCase{"HelpWithMore",
+                  {"list", "words.txt", "--help"},
+                  2,
+                  "",
+                  "",
+                  "hangman-dict: --help takes no other arguments"},
+        TLineCase{"HelpThenCommand",
+                  {"--help", "list"},
+                  2,
+                  "",
+                  "",
+                  "hangman-dict: --help takes no other arguments"},
+        TLineCase{"VersionShort", {"-V"}, 0, Version, "Usage", ""},
+        TLineCase{"UnknownOptionBeforeCommand",
+                  {"--bogus"},
+                  2,
+                  "",
+                  "",
+                  "hangman-dict: unrecognized option '--bogus'; try 'hangman-dict --help'"},
+        TLineCase{"UnknownShortOption",
+                  {"list", "words.txt", "-q"},
+                  2,
+                  "",
+                  "",
+                  "hangman-dict: invalid option -- 'q'"},
+        TLineCase{"FlagWithValue",
+                  {"convert", "words.txt", "out.dic", "--force=1"},
+                  2,
+                  "",
+                  "",
+                  "hangman-dict: option '--force' doesn't allow an argument"},
         TLineCase{"HelpOfHelp", {"help", "help"}, 0, "Usage: hangman-dict help [COMMAND]", "", ""},
         TLineCase{"HelpOfUnknown", {"help", "merge"}, 2, "", "", "help: unknown command 'merge'"},
         TLineCase{"HelpOfTwo", {"help", "list", "flag"}, 2, "", "", "wrong number of arguments"},
@@ -98,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   "",
                   "hangman-dict: help: wrong number of arguments"},
-        TLineCase{"HelpTakesNoOption", {"help", "--force"}, 2, "", "", "unknown option"}),
+        TLineCase{
+            "HelpTakesNoOption", {"help", "--force"}, 2, "", "", "unrecognized option '--force'"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 INSTANTIATE_TEST_SUITE_P(
