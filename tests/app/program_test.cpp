@@ -164,6 +164,20 @@ INSTANTIATE_TEST_SUITE_P(
                   5}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
+// Started where XDG_RUNTIME_DIR is unset, as root after su: Qt's runtime
+// folder of its own (under TMPDIR, here the test's) is no news to a player.
+TEST(Program, StartsQuietlyWithoutARuntimeFolder) {
+  const TTempDir Home;
+  const TProgramRun Run = RunProgram(
+      {HANGMAN_GAME},
+      {.Env = {"QT_QPA_PLATFORM=offscreen", "HANGMAN_EXIT_WHEN_SHOWN=1", "HOME=" + Home.Path(),
+               "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "TMPDIR=" + Home.Path()},
+       .Seconds = 20});
+  EXPECT_EQ(Run.Exit, 0) << Run.Err;
+  EXPECT_EQ(Run.Out.rfind("shown with ", 0), 0u) << Run.Out;
+  EXPECT_EQ(Run.Err, "");
+}
+
 // Every command of the menu entry, its actions' included, opens the window.
 TEST(DesktopEntry, EveryCommandOpensTheWindow) {
   std::vector<std::vector<std::string>> Commands;
