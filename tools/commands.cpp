@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -17,7 +19,7 @@ namespace {
 
 // A dictionary that answers through Err and remembers what it reported.
 struct TSession {
-  TSession(std::ostream& Err, bool Force) : UI(Err, Force), Err(Err) { Dic.UI = &UI; }
+  TSession(std::ostream& Err, bool Force) : UI(Err, Force), Err(Err), Force(Force) { Dic.UI = &UI; }
   TSession(const TSession&) = delete;
   TSession& operator=(const TSession&) = delete;
 
@@ -41,11 +43,20 @@ struct TSession {
   }
 
   // False, with a message, when Name is a folder, which --force never
-  // replaces: checked before any work is done.
-  bool Writable(const std::string& Name) { return !IsFolderTarget(Name, Err); }
+  // replaces, or "-" on a terminal, where packed bytes would only garble
+  // the screen (as gzip refuses, unless forced): checked before any work.
+  bool Writable(const std::string& Name) {
+    if (Name == "-" && !Force && ::isatty(STDOUT_FILENO)) {
+      Err << ToolMessage(
+          "a packed dictionary is not written to a terminal; use --force to write it anyway");
+      return false;
+    }
+    return !IsFolderTarget(Name, Err);
+  }
 
   TCliUI UI;
   std::ostream& Err;
+  bool Force;
   TDic Dic;
 };
 

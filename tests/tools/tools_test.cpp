@@ -485,6 +485,24 @@ INSTANTIATE_TEST_SUITE_P(
         TCase{"DamagedFile", {"guess", "@damaged.dic", "c__"}, 2, "", "@damaged.dic is damaged"}),
     CaseName);
 
+// An existing OUT is refused before the work, with no report after the
+// refusal; the report comes once the list is saved.
+INSTANTIATE_TEST_SUITE_P(
+    Words, ToolCaseTest,
+    ::testing::Values(TCase{"OutExists",
+                            {"words", "@words.txt", "@existing.dic"},
+                            2,
+                            "",
+                            "hangman-dict: @existing.dic exists; use --force to overwrite it",
+                            "@existing.dic",
+                            "keep me\n"},
+                      TCase{"OutExistsWithForce",
+                            {"words", "@words.txt", "@existing.dic", "--force"},
+                            0,
+                            "Words of 3 to 10 letters a-z in <...>existing.dic: <...>",
+                            ""}),
+    CaseName);
+
 // A tie (n and t after ca_) goes either way by the seed, and one seed always
 // the same way.
 // Names given on the command line keep their case in the tool's messages;
