@@ -100,7 +100,8 @@ cmp "$work/words.ext" "$work/expected.ext" || fail "the converted list differs"
   fail "hangman-dict --version does not say $version"
 printf 'Paris caf\xc3\xa9 cat xii lbs\ndog\n' >"$work/source.txt"
 "$tool" words "$work/source.txt" "$work/game.txt" >/dev/null
-printf 'cat\ndog\n' | cmp - "$work/game.txt" || fail "hangman-dict words kept other words"
+# Accented letters are written in a-z: café is kept as cafe.
+printf 'cafe\ncat\ndog\n' | cmp - "$work/game.txt" || fail "hangman-dict words kept other words"
 
 echo "== the manual pages"
 for page in usr/share/man/man6/tricky-hangman.6.gz usr/share/man/man1/hangman-dict.1.gz; do
