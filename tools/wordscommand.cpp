@@ -84,7 +84,7 @@ int MakeWords(const TDictCommandLine& Line, std::ostream& StdOut, std::ostream& 
   std::error_code Error;
   if (!ToStdOut && !Line.Force &&
       std::filesystem::exists(std::filesystem::symlink_status(OutName, Error))) {
-    Err << ToolMessage(OutName + " exists; use --force to overwrite it");
+    Err << ToolMessage(ShownName(OutName) + " exists; use --force to overwrite it");
     return ExitError;
   }
 
