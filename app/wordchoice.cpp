@@ -25,7 +25,7 @@ std::string GameWordsFile(const std::string& ExeFolder, const std::string& Langu
   return ExeFolder + "/" + WordsFileName;
 }
 
-TWordsChoice ChooseWordsFile(const TCommandLine& Line, const TGetenv& Getenv,
+TWordsChoice ChooseWordsFile(const TGameCommandLine& Line, const TGetenv& Getenv,
                              const std::string& ExeFolder, const std::string& Language) {
   if (Line.HasWordsFile) return {Line.WordsFile, TWordsSource::CommandLine, Language};
   // A name that cannot be looked up (a folder on the way that may not be
@@ -36,7 +36,7 @@ TWordsChoice ChooseWordsFile(const TCommandLine& Line, const TGetenv& Getenv,
   return {GameWordsFile(ExeFolder, Language), TWordsSource::Game, Language};
 }
 
-std::string StartUpWordsFile(const TCommandLine& Line, const TGetenv& Getenv,
+std::string StartUpWordsFile(const TGameCommandLine& Line, const TGetenv& Getenv,
                              const std::string& ExeFolder, const std::string& Language) {
   return ChooseWordsFile(Line, Getenv, ExeFolder, Language).File;
 }

@@ -82,9 +82,9 @@ class LanguageOption : public ::testing::TestWithParam<TRequestCase> {};
 
 TEST_P(LanguageOption, OverridesTheDesktop) {
   const TRequestCase& Case = GetParam();
-  const TCommandLine Line =
+  const TGameCommandLine Line =
       ParseCommandLine({"/usr/games/tricky-hangman", "--language", Case.Requested});
-  ASSERT_EQ(Line.Action, TCommandLine::TAction::Play) << Line.Error;
+  ASSERT_EQ(Line.Action, TGameCommandLine::TAction::Play) << Line.Error;
   EXPECT_EQ(Line.Language, Case.Requested);
   const TGetenv Getenv = [&Case](const char* Name) -> const char* {
     return std::string(Name) == "LANG" ? Case.Desktop : nullptr;
@@ -114,7 +114,8 @@ TEST(LanguageOption, LastOneWinsAndNoneLeavesTheDesktop) {
   EXPECT_EQ(ParseCommandLine({"tricky-hangman", "--language=fr", "--language", "it"}).Language,
             "it");
   EXPECT_EQ(ParseCommandLine({"tricky-hangman"}).Language, "");
-  EXPECT_EQ(ParseCommandLine({"tricky-hangman", "--language"}).Action, TCommandLine::TAction::Exit);
+  EXPECT_EQ(ParseCommandLine({"tricky-hangman", "--language"}).Action,
+            TGameCommandLine::TAction::Exit);
 }
 
 // The game started from a shell in a desktop's language plays that
