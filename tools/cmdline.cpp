@@ -20,7 +20,7 @@ struct TCommandRule {
 };
 
 constexpr std::size_t Unlimited = SIZE_MAX;
-constexpr std::array<TCommandRule, 8> Rules{{
+constexpr std::array<TCommandRule, 10> Rules{{
     {"convert", 2, 2, "--force"},
     {"lookup", 2, Unlimited, ""},
     {"list", 1, 1, "--letters --lengths"},
@@ -28,6 +28,8 @@ constexpr std::array<TCommandRule, 8> Rules{{
     {"stats", 1, 1, ""},
     {"guess", 2, 2, "--missed --seed"},
     {"words", 2, Unlimited, "--verbose --force"},
+    {"meaning", 1, 1, ""},
+    {"categories", 0, 0, "--language"},
     {"help", 0, 1, ""},
 }};
 
@@ -104,6 +106,9 @@ void ApplyOption(TCommandLine& Line, const std::string& Option, const std::strin
   } else if (Option == "--missed") {
     if (!IsLetterList(Value)) throw EUsageError("--missed takes letters a to z, as in xqz");
     Line.Missed += Value;
+  } else if (Option == "--language") {
+    if (Value.empty()) throw EUsageError("--language takes a language code, as in fr or en_GB");
+    Line.Language = Value;
   } else if (Option == "--seed") {
     Line.Seed = ParseSeed(Value);
     Line.Seeded = true;

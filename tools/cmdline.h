@@ -35,6 +35,7 @@ struct TCommandLine {
   std::string Missed;
   bool Seeded = false;
   std::uint32_t Seed = 0;
+  std::string Language;  // categories: the language, else the system's
 };
 
 // Throws EUsageError for an unknown command or option, a bad option value,

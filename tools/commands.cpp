@@ -9,6 +9,7 @@
 #include "asciicase.h"
 #include "cliui.h"
 #include "guessstrategy.h"
+#include "lexiconcommands.h"
 #include "packedformat.h"
 #include "udict.h"
 #include "wordscommand.h"
@@ -196,5 +197,7 @@ int RunCommand(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   if (Line.Command == "flag") return Flag(Line, Out, Err);
   if (Line.Command == "guess") return Guess(Line, Out, Err);
   if (Line.Command == "words") return MakeWords(Line, Out, Err);
+  if (Line.Command == "meaning") return PrintMeaning(Line, Out, Err);
+  if (Line.Command == "categories") return PrintCategories(Line, Out, Err);
   return Stats(Line, Out, Err);
 }

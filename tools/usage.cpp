@@ -11,7 +11,7 @@ struct TCommandUsage {
   std::string_view Text;      // lines indented by six spaces
 };
 
-constexpr std::array<TCommandUsage, 8> Commands{{
+constexpr std::array<TCommandUsage, 10> Commands{{
     {"convert", "convert IN OUT [--force]",
      "      Load IN (plain text or packed) and save it as OUT: packed, or one\n"
      "      word a line when OUT ends in .ext.\n"},
@@ -35,6 +35,12 @@ constexpr std::array<TCommandUsage, 8> Commands{{
      "      lower-case words of 3 to 10 letters a-z, less slurs and obscenities,\n"
      "      Roman numerals, strings without a vowel and abbreviations. Prints the\n"
      "      words kept and how many each rule dropped; --verbose names them.\n"},
+    {"meaning", "meaning WORD",
+     "      Print WordNet's definitions of WORD, one a line, most common first;\n"
+     "      inflected forms (dogs, running) find those of their base words.\n"},
+    {"categories", "categories [--language CODE]",
+     "      Print the categories the game offers in the language CODE (else the\n"
+     "      system's), one a line: the name, a tab and its number of words.\n"},
     {"help", "help [COMMAND]", "      Print this text, or the usage of COMMAND alone.\n"},
 }};
 
@@ -44,7 +50,8 @@ constexpr std::string_view Footer =
     "or a word beginning with \"-\" can follow. An existing OUT is replaced\n"
     "only with --force, a directory never; an OUT of \"-\" is standard output.\n"
     "hangman-dict --version prints the version.\n"
-    "Exit status: 0 success, 1 a word not found (guess: no word fits),\n"
+    "Exit status: 0 success, 1 a word not found (guess: no word fits;\n"
+    "meaning: none known),\n"
     "2 a usage, file or write error.\n";
 
 }  // namespace

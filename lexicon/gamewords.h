@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A vocabulary's words made game words by the rules every list goes
+// through (wordlist/): the same spelling, the same family rules, so that a
+// category or a teacher's file never brings a word a plain list would drop.
+#pragma once
+
+#include <QString>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "lexentry.h"
+
+struct TGameWords {
+  std::vector<std::string> Words;        // sorted, each once
+  std::map<std::string, QString> Hints;  // the first non-empty hint given for a word
+};
+
+// Text as the word lists spell it: lower case, in UTF-8.
+std::string GameSpelling(const QString& Text);
+
+TGameWords MakeGameWords(const TLexEntries& Entries);

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// WordNet's sense counts (cntlist.rev): how often each sense of each word
+// was met in the sense-tagged texts WordNet was built with. They choose the
+// words of the WordNet categories (a word whose most frequent noun sense is
+// an animal, and was met) and the everyday words (those met most).
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <vector>
+
+struct TSenseCount {
+  QByteArray Lemma;  // as in the sense key: lower case, _ for a blank
+  int Part = 0;      // 1 noun, 2 verb, 3 adjective, 4 adverb, 5 adjective satellite
+  int LexFile = 0;   // the lexicographer file: 5 noun.animal, 13 noun.food, ...
+  int Sense = 0;     // the sense's number for its word, 1 the most frequent
+  int Count = 0;     // times met
+};
+
+// The file's lines "lemma%part:lexfile:lexid:head:headid sense count";
+// malformed lines are passed over.
+std::vector<TSenseCount> ReadSenseCounts(QByteArrayView CntList);
+
+// The lemmas whose first sense as Part was met and is in LexFile, sorted.
+std::vector<QByteArray> FirstSenseLemmas(const std::vector<TSenseCount>& Counts, int Part,
+                                         int LexFile);
+
+// Every lemma of letters a-z only, most met first (all its senses added up),
+// ties in alphabetical order.
+std::vector<QByteArray> MostMetLemmas(const std::vector<TSenseCount>& Counts);
