@@ -7,10 +7,10 @@
 
 namespace {
 
-std::expected<QString, QString> Utf8Text(const QByteArray& Bytes) {
+TReadResult<QString> Utf8Text(const QByteArray& Bytes) {
   QStringDecoder Decode(QStringDecoder::Utf8);
   QString Text = Decode(Bytes);
-  if (Decode.hasError()) return std::unexpected(QStringLiteral("not UTF-8 text"));
+  if (Decode.hasError()) return TReadResult<QString>::Failure(QStringLiteral("not UTF-8 text"));
   return Text;
 }
 
@@ -18,7 +18,7 @@ std::expected<QString, QString> Utf8Text(const QByteArray& Bytes) {
 
 TLexRead ReadHintList(const QByteArray& Bytes) {
   const auto Text = Utf8Text(Bytes);
-  if (!Text) return std::unexpected(Text.error());
+  if (!Text) return TLexRead::Failure(Text.error());
   TLexEntries Entries;
   qsizetype LineNumber = 0;
   for (QStringView Line : QStringView(*Text).split(u'\n')) {
@@ -28,7 +28,7 @@ TLexRead ReadHintList(const QByteArray& Bytes) {
     const qsizetype Tab = Line.indexOf(u'\t');
     const QString Word = Tab < 0 ? QString() : Line.left(Tab).trimmed().toString();
     if (Tab < 0 || Word.isEmpty())
-      return std::unexpected(
+      return TLexRead::Failure(
           QStringLiteral("line %1 is not a word, a tab and a hint").arg(LineNumber));
     Entries.push_back({Word, Line.mid(Tab + 1).toString().simplified()});
   }

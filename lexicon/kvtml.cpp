@@ -94,11 +94,12 @@ bool LooksLikeKvtml(const QByteArray& Bytes) {
   return Xml.readNextStartElement() && Xml.name() == u"kvtml";
 }
 
-std::expected<TKvtml, QString> ReadKvtml(const QByteArray& Bytes) {
+TReadResult<TKvtml> ReadKvtml(const QByteArray& Bytes) {
   QXmlStreamReader Xml(Bytes);
   Prepare(Xml);
-  if (!Xml.readNextStartElement()) return std::unexpected(Failure(Xml));
-  if (Xml.name() != u"kvtml") return std::unexpected(QStringLiteral("not a KVTML file"));
+  if (!Xml.readNextStartElement()) return TReadResult<TKvtml>::Failure(Failure(Xml));
+  if (Xml.name() != u"kvtml")
+    return TReadResult<TKvtml>::Failure(QStringLiteral("not a KVTML file"));
   TKvtml Result;
   while (Xml.readNextStartElement()) {
     if (Xml.name() == u"information") {
@@ -119,7 +120,7 @@ std::expected<TKvtml, QString> ReadKvtml(const QByteArray& Bytes) {
   // What follows the root must be well-formed too: a file cut short is not
   // taken for a shorter vocabulary.
   while (!Xml.atEnd()) Xml.readNext();
-  if (Xml.hasError()) return std::unexpected(Failure(Xml));
+  if (Xml.hasError()) return TReadResult<TKvtml>::Failure(Failure(Xml));
   return Result;
 }
 

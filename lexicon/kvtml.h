@@ -26,7 +26,7 @@ inline constexpr qsizetype KvtmlLongestHint = 300;
 // Whether Bytes is an XML document whose root element is <kvtml>.
 bool LooksLikeKvtml(const QByteArray& Bytes);
 
-std::expected<TKvtml, QString> ReadKvtml(const QByteArray& Bytes);
+TReadResult<TKvtml> ReadKvtml(const QByteArray& Bytes);
 
 // The title alone, read no further than the <information> block; empty
 // when the document has none or cannot be read.

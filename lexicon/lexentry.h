@@ -4,7 +4,8 @@
 #pragma once
 
 #include <QString>
-#include <expected>
+#include <optional>
+#include <utility>
 #include <vector>
 
 struct TLexEntry {
@@ -14,5 +15,29 @@ struct TLexEntry {
 
 using TLexEntries = std::vector<TLexEntry>;
 
-// A vocabulary file's words, or one line saying what is wrong with it.
-using TLexRead = std::expected<TLexEntries, QString>;
+// What a reader read, or one line saying what is wrong with it (the subset
+// of std::expected the readers need, which every compiler here has).
+template <class T>
+class TReadResult {
+ public:
+  TReadResult(T Read) : Read(std::move(Read)) {}
+  static TReadResult Failure(QString Why) {
+    TReadResult Result;
+    Result.Why = std::move(Why);
+    return Result;
+  }
+  explicit operator bool() const { return Read.has_value(); }
+  const T& operator*() const { return *Read; }
+  T& operator*() { return *Read; }
+  const T* operator->() const { return &*Read; }
+  T* operator->() { return &*Read; }
+  const QString& error() const { return Why; }
+
+ private:
+  TReadResult() = default;
+  std::optional<T> Read;
+  QString Why;
+};
+
+// A vocabulary file's words.
+using TLexRead = TReadResult<TLexEntries>;

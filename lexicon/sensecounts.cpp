@@ -36,8 +36,7 @@ std::vector<QByteArray> FirstSenseLemmas(const std::vector<TSenseCount>& Counts,
     if (Each.Part == Part && Each.LexFile == LexFile && Each.Sense == 1 && Each.Count > 0)
       Lemmas.push_back(Each.Lemma);
   std::ranges::sort(Lemmas);
-  const auto [First, Last] = std::ranges::unique(Lemmas);
-  Lemmas.erase(First, Last);
+  Lemmas.erase(std::unique(Lemmas.begin(), Lemmas.end()), Lemmas.end());
   return Lemmas;
 }
 
@@ -46,7 +45,8 @@ std::vector<QByteArray> MostMetLemmas(const std::vector<TSenseCount>& Counts) {
   for (const TSenseCount& Each : Counts)
     if (AllLetters(Each.Lemma)) Totals[Each.Lemma] += Each.Count;
   std::vector<std::pair<long long, QByteArray>> Ranked;
-  for (const auto& [Lemma, Total] : Totals) Ranked.emplace_back(-Total, Lemma);
+  for (const auto& [Lemma, Total] : Totals)
+    if (Total > 0) Ranked.emplace_back(-Total, Lemma);
   std::ranges::sort(Ranked);
   std::vector<QByteArray> Lemmas;
   for (auto& Each : Ranked) Lemmas.push_back(std::move(Each.second));

@@ -26,6 +26,6 @@ std::vector<TSenseCount> ReadSenseCounts(QByteArrayView CntList);
 std::vector<QByteArray> FirstSenseLemmas(const std::vector<TSenseCount>& Counts, int Part,
                                          int LexFile);
 
-// Every lemma of letters a-z only, most met first (all its senses added up),
+// Every lemma of letters a-z only that was met, most met first (all its senses added up),
 // ties in alphabetical order.
 std::vector<QByteArray> MostMetLemmas(const std::vector<TSenseCount>& Counts);

@@ -12,6 +12,7 @@ int CompareField(QByteArrayView Line, QByteArrayView Key) {
 }  // namespace
 
 QByteArrayView FindSortedLine(QByteArrayView Lines, QByteArrayView Key) {
+  if (Key.isEmpty()) return {};
   // Lo is always the start of a line, Hi the start of one or the end.
   qsizetype Lo = 0, Hi = Lines.size();
   while (Lo < Hi) {
