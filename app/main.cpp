@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "appicon.h"
+#include "category.h"
 #include "choosewords.h"
 #include "commandline.h"
 #include "display.h"
@@ -27,6 +28,25 @@ int main(int argc, char* argv[]) {
     std::fputs(Line.Output.c_str(), stdout);
     std::fputs(Line.Error.c_str(), stderr);
     return Line.ExitCode;
+  }
+  // Categories need no display: listed, or a chosen one read, before any.
+  if (Line.ListCategories) {
+    for (const QString& Name : PlayerCatalogue().Names()) std::puts(Name.toUtf8().constData());
+    return 0;
+  }
+  std::optional<TCategory> Category;
+  if (!Line.Category.empty()) {
+    Category = PlayerCatalogue().Load(QString::fromStdString(Line.Category));
+    const char* Wrong = !Category                       ? "no category is called"
+                        : Category->AllWords            ? nullptr
+                        : Category->Words.Words.empty() ? "there are no words in the category"
+                                                        : nullptr;
+    if (Wrong) {
+      std::fprintf(stderr, "%s: %s '%s'. Try '%s --list-categories'.\n", Line.Program.c_str(),
+                   Wrong, Line.Category.c_str(), Line.Program.c_str());
+      return UsageExitCode;
+    }
+    if (Category->AllWords) Category.reset();
   }
   // Qt's -display names the X11 display as DISPLAY would.
   const auto Getenv = [&Line](const char* Name) -> const char* {
@@ -47,7 +67,10 @@ int main(int argc, char* argv[]) {
   // --words, else the player's own list, else the game's; with
   // --choose-words that is what Cancel in the dialog leaves.
   const std::string WordsFile = StartUpWordsFile(Line, std::getenv, ExecutableFolder());
-  TWindows Windows(Line.ChooseWords ? std::nullopt : std::optional<std::string>(WordsFile));
+  // A category's words stand in for the list.
+  if (Category) LoadCategoryWords(MainDic, Category->Words.Words);
+  TWindows Windows(Line.ChooseWords || Category ? std::nullopt
+                                                : std::optional<std::string>(WordsFile));
   if (Line.ChooseWords) ChooseStartUpWords(*Windows.MainForm, WordsFile);
   // The way of playing takes over New Game; made after the windows, it is
   // gone before them.
@@ -56,6 +79,8 @@ int main(int argc, char* argv[]) {
                                                 : TPlayMode::ComputersWord;
   const std::unique_ptr<QObject> Play =
       StartPlay(Mode, *Windows.MainForm, *Windows.WordDialog, *Windows.ScoreDialog);
+  if (Category)
+    Windows.MainForm->setWindowTitle(Windows.MainForm->windowTitle() + " - " + Category->Name);
 
   // With HANGMAN_EXIT_WHEN_SHOWN set, the start-up benchmark's stopwatch:
   // quits once the main window has been painted, saying how many words were

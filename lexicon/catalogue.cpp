@@ -122,17 +122,30 @@ QString TCatalogue::EverydayWordsName() {
   return Tr(QT_TRANSLATE_NOOP("TCatalogue", "Everyday words"));
 }
 
+namespace {
+
+// The C locale's texts are English, and so are its words.
+QString KnownLanguage(const QString& Language) {
+  const QString Name = Language.section(u'.', 0, 0);
+  return Name.isEmpty() || Name == u"C" || Name == u"POSIX" ? QStringLiteral("en") : Language;
+}
+
+}  // namespace
+
 TCatalogue::TCatalogue(TLexiconPaths Paths_, QString Language)
     : Paths(std::move(Paths_)),
-      Folder(LanguageFolder(Paths.Kvtml, Language)),
-      IsEnglish(Language.section(u'.', 0, 0).section(u'@', 0, 0).section(u'_', 0, 0) == u"en" ||
-                Language == u"C" || Language == u"POSIX"),
+      Folder(LanguageFolder(Paths.Kvtml, KnownLanguage(Language))),
+      IsEnglish(
+          KnownLanguage(Language).section(u'.', 0, 0).section(u'@', 0, 0).section(u'_', 0, 0) ==
+          u"en"),
       Net(std::make_unique<TWordNet>(Paths.WordNet)) {
   AddKvtmlSources();
   if (IsEnglish) AddWordNetSources();
 }
 
 TCatalogue::~TCatalogue() = default;
+TCatalogue::TCatalogue(TCatalogue&&) noexcept = default;
+TCatalogue& TCatalogue::operator=(TCatalogue&&) noexcept = default;
 
 void TCatalogue::AddKvtmlSources() {
   if (Folder.isEmpty()) return;

@@ -44,6 +44,8 @@ class TCatalogue {
   // Language: a locale name such as "fr_FR", "en_GB", "sr@latin" or "de".
   TCatalogue(TLexiconPaths Paths, QString Language);
   ~TCatalogue();
+  TCatalogue(TCatalogue&&) noexcept;
+  TCatalogue& operator=(TCatalogue&&) noexcept;
 
   // "All words" first, then "Everyday words" where there is WordNet, then
   // the others in alphabetical order.

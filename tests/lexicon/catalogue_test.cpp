@@ -82,6 +82,7 @@ TEST_F(Categories, EnglishHasItsFilesAndWordNetsKindsWithOneCategoryForOneName) 
   const QStringList Names = English.Names();
   EXPECT_EQ(Names.mid(0, 3), QStringList({"All words", "Everyday words", "Animals"}));
   EXPECT_EQ(Names.count("Animals"), 1);
+  EXPECT_EQ(TCatalogue(Paths, "C").Names(), Names);  // the C locale speaks English
   for (const char* Name : {"Broken", "Fruits", "Food", "Places", "Plants", "Moving"})
     EXPECT_TRUE(Names.contains(Name)) << Name;
   EXPECT_TRUE(std::is_sorted(Names.begin() + 2, Names.end(), [](auto& A, auto& B) {
