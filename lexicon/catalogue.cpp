@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue.h"
 
-#include <QCollator>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -78,7 +77,9 @@ QByteArray ReadStart(const QString& Path, qint64 Bytes) {
 
 QString FileCategoryName(const QString& Path, bool English) {
   const QString Base = QFileInfo(Path).completeBaseName();
-  const QString Title = ReadKvtmlTitle(ReadStart(Path, TitleBytes));
+  // Its first lines mostly suffice; a long header is read further.
+  QString Title = ReadKvtmlTitle(ReadStart(Path, TitleBytes / 8));
+  if (Title.isEmpty()) Title = ReadKvtmlTitle(ReadStart(Path, TitleBytes));
   const TFileName* Known = nullptr;
   bool TitleInEnglish = false;
   for (const TFileName& Each : FileNames) {
@@ -92,6 +93,15 @@ QString FileCategoryName(const QString& Path, bool English) {
   Name.replace(u'_', u' ');
   if (!Name.isEmpty()) Name[0] = Name[0].toUpper();
   return Name;
+}
+
+// Names in alphabetical order with their accents set aside ("Étoiles"
+// beside "Etoiles", not after "Z"), without a collator to load at start-up.
+QString SortKey(const QString& Name) {
+  QString Key;
+  for (const QChar c : Name.normalized(QString::NormalizationForm_D))
+    if (c.category() != QChar::Mark_NonSpacing) Key += c;
+  return Key;
 }
 
 bool SameName(const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) == 0; }
@@ -185,41 +195,60 @@ QStringList TCatalogue::Names() const {
     if (std::ranges::none_of(Names, [&](const QString& N) { return SameName(N, Source.Name); }))
       Names << Source.Name;
   }
-  QCollator Order;
-  Order.setCaseSensitivity(Qt::CaseInsensitive);
-  std::ranges::sort(Names, [&](const QString& A, const QString& B) { return Order(A, B); });
+  std::ranges::sort(Names, [](const QString& A, const QString& B) {
+    return SortKey(A).compare(SortKey(B), Qt::CaseInsensitive) < 0;
+  });
   if (Everyday) Names.prepend(EverydayWordsName());
   Names.prepend(AllWordsName());
   return Names;
 }
 
 std::optional<QString> TCatalogue::Find(const QString& Name) const {
-  for (const QString& Each : Names())
-    if (SameName(Each, Name.trimmed())) return Each;
+  const QString Wanted = Name.trimmed();
+  if (SameName(Wanted, AllWordsName())) return AllWordsName();
+  for (const TSource& Source : Sources)
+    if (SameName(Source.Name, Wanted)) return Source.Name;
   return std::nullopt;
 }
 
 const std::vector<TSenseCount>& TCatalogue::SenseCounts() const {
-  if (!Counts) Counts = ReadSenseCounts(Net->File("cntlist.rev"));
+  // Only the words the rules could keep are counted.
+  if (!Counts)
+    Counts = ReadSenseCounts(Net->File("cntlist.rev"), [](QByteArrayView Lemma) {
+      return Lemma.size() >= qsizetype(ShortestGameWord) &&
+             Lemma.size() <= qsizetype(LongestGameWord) &&
+             std::all_of(Lemma.begin(), Lemma.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    });
   return *Counts;
 }
 
 TLexEntries TCatalogue::WordNetEntries(const TSource& Source) const {
   TLexEntries Entries;
   if (Source.Everyday) {
-    // The most met words that the game's rules keep, the first thousand.
-    const std::vector<QByteArray> Ranked = MostMetLemmas(SenseCounts());
-    std::vector<std::string> All;
-    for (const QByteArray& Lemma : Ranked) All.push_back(Lemma.toStdString());
-    const std::vector<std::string> Kept = TWordRules::Game().Apply(All).Kept;
-    const std::set<std::string> Keep(Kept.begin(), Kept.end());
-    for (const std::string& Word : All) {
-      if (Entries.size() == EverydayWordCount) break;
-      if (Keep.contains(Word)) Entries.push_back({QString::fromStdString(Word), {}});
+    // The most met words that the game's rules keep, the first thousand:
+    // the rules judge the ranking a slice at a time, until enough are kept.
+    const std::vector<QByteArrayView> Ranked = MostMetLemmas(SenseCounts());
+    std::size_t Judged = 0;
+    for (std::size_t Slice = 2 * EverydayWordCount;
+         Judged < Ranked.size() && Entries.size() < EverydayWordCount; Slice *= 2) {
+      std::vector<std::string> Words;
+      for (std::size_t i = Judged; i < Ranked.size() && i < Judged + Slice; ++i)
+        Words.push_back(Ranked[i].toByteArray().toStdString());
+      Judged += Words.size();
+      const std::vector<std::string> Kept = TWordRules::Game().Apply(Words).Kept;
+      const std::set<std::string> Keep(Kept.begin(), Kept.end());
+      for (const std::string& Word : Words)
+        if (Entries.size() < EverydayWordCount && Keep.contains(Word))
+          Entries.push_back({QString::fromStdString(Word), {}});
     }
     return Entries;
   }
-  for (const QByteArray& Lemma : FirstSenseLemmas(SenseCounts(), Source.Part, Source.LexFile)) {
+  for (const QByteArrayView Lemma :
+       FirstSenseLemmas(Net->File("cntlist.rev"), Source.Part, Source.LexFile)) {
+    // What the rules would drop anyway is not looked up in WordNet.
+    if (Lemma.size() < qsizetype(ShortestGameWord) || Lemma.size() > qsizetype(LongestGameWord) ||
+        !std::all_of(Lemma.begin(), Lemma.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+      continue;
     // Names of places and people ("alabama", "adam") are no common words.
     if (Source.Part == 1 && !Net->IsCommonNoun(Lemma)) continue;
     Entries.push_back({QString::fromUtf8(Lemma), {}});

@@ -2,53 +2,120 @@
 #include "sensecounts.h"
 
 #include <algorithm>
-#include <map>
+#include <cstdio>
+#include <string_view>
 
 namespace {
 
-bool AllLetters(const QByteArray& Lemma) {
+bool AllLetters(QByteArrayView Lemma) {
   return !Lemma.isEmpty() &&
          std::ranges::all_of(Lemma, [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 }  // namespace
 
-std::vector<TSenseCount> ReadSenseCounts(QByteArrayView CntList) {
+namespace {
+
+// The text of View up to the first Stop, taken off View; false when Stop is
+// not there.
+bool TakeUntil(QByteArrayView& View, char Stop, QByteArrayView& Taken) {
+  const qsizetype At = View.indexOf(Stop);
+  if (At < 0) return false;
+  Taken = View.first(At);
+  View = View.sliced(At + 1);
+  return true;
+}
+
+// Digits only, as the file writes its numbers.
+bool ToNumber(QByteArrayView Digits, int& Number) {
+  if (Digits.isEmpty() || Digits.size() > 9) return false;
+  Number = 0;
+  for (const char c : Digits) {
+    if (c < '0' || c > '9') return false;
+    Number = Number * 10 + (c - '0');
+  }
+  return true;
+}
+
+bool TakeNumber(QByteArrayView& View, char Stop, int& Number) {
+  QByteArrayView Digits;
+  return TakeUntil(View, Stop, Digits) && ToNumber(Digits, Number);
+}
+
+// One line, without its line end; false when it is not a sense count.
+bool ReadLine(QByteArrayView Line, TSenseCount& Each,
+              const std::function<bool(QByteArrayView)>& Wanted = {}) {
+  Line = Line.trimmed();
+  // lemma%part:lexfile:... sense count
+  QByteArrayView Lemma, Rest;
+  if (!TakeUntil(Line, '%', Lemma) || Lemma.isEmpty() || (Wanted && !Wanted(Lemma)) ||
+      !TakeNumber(Line, ':', Each.Part) || !TakeNumber(Line, ':', Each.LexFile) ||
+      !TakeUntil(Line, ' ', Rest) || !TakeNumber(Line, ' ', Each.Sense) ||
+      !ToNumber(Line, Each.Count))
+    return false;
+  Each.Lemma = Lemma;
+  return true;
+}
+
+}  // namespace
+
+// Read where it lies, a line at a time: the file has some 37,000 lines and
+// is read at start-up when a WordNet category is chosen.
+std::vector<TSenseCount> ReadSenseCounts(QByteArrayView CntList,
+                                         const std::function<bool(QByteArrayView)>& Wanted) {
   std::vector<TSenseCount> Counts;
-  for (const QByteArray& Line : CntList.toByteArray().split('\n')) {
-    const QList<QByteArray> Fields = Line.trimmed().split(' ');
-    if (Fields.size() != 3) continue;
-    const qsizetype Percent = Fields[0].indexOf('%');
-    const QList<QByteArray> Key = Fields[0].mid(Percent + 1).split(':');
-    if (Percent <= 0 || Key.size() < 2) continue;
-    bool Ok[4] = {};
-    TSenseCount Each{Fields[0].left(Percent), Key[0].toInt(&Ok[0]), Key[1].toInt(&Ok[1]),
-                     Fields[1].toInt(&Ok[2]), Fields[2].toInt(&Ok[3])};
-    if (std::ranges::all_of(Ok, [](bool b) { return b; })) Counts.push_back(std::move(Each));
+  Counts.reserve(static_cast<std::size_t>(CntList.size() / 24));
+  while (!CntList.isEmpty()) {
+    QByteArrayView Line;
+    if (!TakeUntil(CntList, '\n', Line)) std::swap(Line, CntList);
+    if (TSenseCount Each; ReadLine(Line, Each, Wanted)) Counts.push_back(Each);
   }
   return Counts;
 }
 
-std::vector<QByteArray> FirstSenseLemmas(const std::vector<TSenseCount>& Counts, int Part,
-                                         int LexFile) {
-  std::vector<QByteArray> Lemmas;
-  for (const TSenseCount& Each : Counts)
-    if (Each.Part == Part && Each.LexFile == LexFile && Each.Sense == 1 && Each.Count > 0)
+std::vector<QByteArrayView> FirstSenseLemmas(QByteArrayView CntList, int Part, int LexFile) {
+  // Only the lines of that kind are read: their keys hold "%PART:LEXFILE:".
+  char Kind[16];
+  std::snprintf(Kind, sizeof Kind, "%%%d:%02d:", Part, LexFile);
+  std::vector<QByteArrayView> Lemmas;
+  const std::string_view Text(CntList.data(), static_cast<std::size_t>(CntList.size()));
+  for (std::size_t Found = Text.find(Kind); Found != std::string_view::npos;
+       Found = Text.find(Kind, Found + 1)) {
+    const qsizetype At = static_cast<qsizetype>(Found);
+    const qsizetype Start = CntList.lastIndexOf('\n', At) + 1;
+    qsizetype End = CntList.indexOf('\n', At);
+    if (End < 0) End = CntList.size();
+    TSenseCount Each;
+    if (ReadLine(CntList.sliced(Start, End - Start), Each) && Each.Part == Part &&
+        Each.LexFile == LexFile && Each.Sense == 1 && Each.Count > 0)
       Lemmas.push_back(Each.Lemma);
-  std::ranges::sort(Lemmas);
+  }
+  std::sort(Lemmas.begin(), Lemmas.end(),
+            [](QByteArrayView A, QByteArrayView B) { return A.compare(B) < 0; });
   Lemmas.erase(std::unique(Lemmas.begin(), Lemmas.end()), Lemmas.end());
   return Lemmas;
 }
 
-std::vector<QByteArray> MostMetLemmas(const std::vector<TSenseCount>& Counts) {
-  std::map<QByteArray, long long> Totals;
+std::vector<QByteArrayView> MostMetLemmas(const std::vector<TSenseCount>& Counts) {
+  // The file is sorted by sense key, so a word's senses come together;
+  // where a file is not, it is sorted by word first.
+  std::vector<std::pair<QByteArrayView, long long>> Met;
   for (const TSenseCount& Each : Counts)
-    if (AllLetters(Each.Lemma)) Totals[Each.Lemma] += Each.Count;
-  std::vector<std::pair<long long, QByteArray>> Ranked;
-  for (const auto& [Lemma, Total] : Totals)
-    if (Total > 0) Ranked.emplace_back(-Total, Lemma);
-  std::ranges::sort(Ranked);
-  std::vector<QByteArray> Lemmas;
-  for (auto& Each : Ranked) Lemmas.push_back(std::move(Each.second));
+    if (Each.Count > 0 && AllLetters(Each.Lemma)) Met.emplace_back(Each.Lemma, Each.Count);
+  const auto ByWord = [](const auto& A, const auto& B) { return A.first.compare(B.first) < 0; };
+  if (!std::is_sorted(Met.begin(), Met.end(), ByWord))
+    std::stable_sort(Met.begin(), Met.end(), ByWord);
+  std::vector<std::pair<long long, QByteArrayView>> Ranked;
+  for (const auto& [Lemma, Count] : Met) {
+    if (!Ranked.empty() && Ranked.back().second == Lemma)
+      Ranked.back().first -= Count;
+    else
+      Ranked.emplace_back(-Count, Lemma);
+  }
+  std::stable_sort(Ranked.begin(), Ranked.end(),
+                   [](const auto& A, const auto& B) { return A.first < B.first; });
+  std::vector<QByteArrayView> Lemmas;
+  Lemmas.reserve(Ranked.size());
+  for (const auto& Each : Ranked) Lemmas.push_back(Each.second);
   return Lemmas;
 }

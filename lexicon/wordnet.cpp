@@ -31,18 +31,31 @@ QByteArray LemmaKey(const QString& Word) {
   return Word.trimmed().toLower().replace(u' ', u'_').toUtf8();
 }
 
+// The blank-separated fields of a line, as views into it.
+std::vector<QByteArrayView> Fields(QByteArrayView Line) {
+  std::vector<QByteArrayView> Result;
+  while (!Line.isEmpty()) {
+    qsizetype Blank = Line.indexOf(' ');
+    if (Blank < 0) Blank = Line.size();
+    if (Blank > 0) Result.push_back(Line.first(Blank));
+    Line = Line.sliced(std::min(Blank + 1, Line.size()));
+  }
+  return Result;
+}
+
 // An index line: lemma pos synset_cnt p_cnt [ptr_symbol...] sense_cnt
 // tagsense_cnt synset_offset...; the offsets, most frequent sense first.
 std::vector<qint64> SynsetOffsets(QByteArrayView Line) {
-  const QList<QByteArray> Fields = Line.toByteArray().split(' ');
+  const std::vector<QByteArrayView> Field = Fields(Line);
   std::vector<qint64> Offsets;
-  if (Fields.size() < 4) return Offsets;
-  const qsizetype Synsets = Fields[2].toLongLong();
-  const qsizetype Pointers = Fields[3].toLongLong();
-  const qsizetype First = 4 + Pointers + 2;
-  for (qsizetype i = First; i < Fields.size() && i < First + Synsets; ++i) {
+  if (Field.size() < 4) return Offsets;
+  const qsizetype Synsets = Field[2].toLongLong();
+  const qsizetype Pointers = Field[3].toLongLong();
+  const std::size_t First = static_cast<std::size_t>(std::max<qsizetype>(4 + Pointers + 2, 0));
+  for (std::size_t i = First; i < Field.size() && i < First + static_cast<std::size_t>(Synsets);
+       ++i) {
     bool Ok = false;
-    const qint64 Offset = Fields[i].toLongLong(&Ok);
+    const qint64 Offset = Field[i].toLongLong(&Ok);
     if (Ok) Offsets.push_back(Offset);
   }
   return Offsets;
@@ -94,7 +107,7 @@ const TWordNet::TPartFiles& TWordNet::Files(TPartOfSpeech Part) const {
 
 bool TWordNet::Available() const { return !File("index.noun").isEmpty(); }
 
-QByteArrayView TWordNet::IndexLine(const QByteArray& Lemma, TPartOfSpeech Part) const {
+QByteArrayView TWordNet::IndexLine(QByteArrayView Lemma, TPartOfSpeech Part) const {
   return FindSortedLine(Files(Part).Index, Lemma);
 }
 
@@ -130,17 +143,19 @@ QString TWordNet::FirstDefinition(const QString& Word) const {
   return {};
 }
 
-bool TWordNet::IsCommonNoun(const QByteArray& Lemma) const {
+bool TWordNet::IsCommonNoun(QByteArrayView Lemma) const {
   const std::vector<qint64> Offsets = SynsetOffsets(IndexLine(Lemma, TPartOfSpeech::Noun));
   if (Offsets.empty()) return false;
   // synset_offset lex_filenum ss_type w_cnt word lex_id [word lex_id]...
-  const QList<QByteArray> Fields =
-      LineAt(Files(TPartOfSpeech::Noun).Data, Offsets.front()).toByteArray().split(' ');
+  QByteArrayView Line = LineAt(Files(TPartOfSpeech::Noun).Data, Offsets.front());
+  if (const qsizetype Bar = Line.indexOf(" | "); Bar >= 0) Line.truncate(Bar);
+  const std::vector<QByteArrayView> Field = Fields(Line);
   bool Ok = false;
-  const int Words = Fields.size() > 3 ? Fields[3].toInt(&Ok, 16) : 0;
-  for (int i = 0; Ok && i < Words && 4 + 2 * i < Fields.size(); ++i) {
-    const QByteArray& Written = Fields[4 + 2 * i];
-    if (Written.toLower() == Lemma) return Written == Lemma;
+  const std::size_t Words = Field.size() > 3 ? Field[3].toUInt(&Ok, 16) : 0;
+  for (std::size_t i = 0; Ok && i < Words && 4 + 2 * i < Field.size(); ++i) {
+    const QByteArrayView Written = Field[4 + 2 * i];
+    if (Written.size() == Lemma.size() && Written.toByteArray().toLower() == Lemma)
+      return Written == Lemma;
   }
   return false;
 }

@@ -40,7 +40,7 @@ class TWordNet {
 
   // Whether Lemma's most frequent noun sense is written in lower case (a
   // common noun, not a name like "Alabama").
-  bool IsCommonNoun(const QByteArray& Lemma) const;
+  bool IsCommonNoun(QByteArrayView Lemma) const;
 
   // The whole of one of the database's files, mapped; empty when missing.
   QByteArrayView File(const QString& Name) const;
@@ -52,7 +52,7 @@ class TWordNet {
     QByteArrayView Index, Data, Exceptions;
   };
   const TPartFiles& Files(TPartOfSpeech Part) const;
-  QByteArrayView IndexLine(const QByteArray& Lemma, TPartOfSpeech Part) const;
+  QByteArrayView IndexLine(QByteArrayView Lemma, TPartOfSpeech Part) const;
   QStringList DefinitionsOf(const QByteArray& Lemma, TPartOfSpeech Part) const;
 
   QString Folder;

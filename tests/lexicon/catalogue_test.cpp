@@ -118,14 +118,19 @@ TEST_F(Categories, EverydayWordsAreTheWordsMetMostFirst) {
 }
 
 TEST(SenseCounts, RankTheWordsByAllTheirSensesMet) {
-  const auto Counts = ReadSenseCounts(
+  const QByteArrayView CntList =
       "dog%1:05:00:: 1 40\ndog%2:38:00:: 1 30\nrun%2:38:00:: 1 60\nrun%1:04:00:: 2 5\n"
       "ant%1:05:00:: 1 65\nbee%1:05:00:: 1 65\nice_cream%1:13:00:: 1 99\nowl%1:05:00:: 1 0\n"
-      "bad line\nyak%1:05:00:: one 3\n");
-  ASSERT_EQ(Counts.size(), 8u);
-  EXPECT_EQ(MostMetLemmas(Counts), (std::vector<QByteArray>{"dog", "ant", "bee", "run"}));
-  EXPECT_EQ(FirstSenseLemmas(Counts, 1, 5), (std::vector<QByteArray>{"ant", "bee", "dog"}));
-  EXPECT_EQ(FirstSenseLemmas(Counts, 2, 38), (std::vector<QByteArray>{"dog", "run"}));
+      "bad line\nyak%1:05:00:: one 3\nemu%1:05:00:: 1 7x\nelk%1:05:00:: 1 4";
+  const auto Counts = ReadSenseCounts(CntList);
+  ASSERT_EQ(Counts.size(), 9u);
+  EXPECT_EQ(MostMetLemmas(Counts),
+            (std::vector<QByteArrayView>{"dog", "ant", "bee", "run", "elk"}));
+  EXPECT_EQ(FirstSenseLemmas(CntList, 1, 5),
+            (std::vector<QByteArrayView>{"ant", "bee", "dog", "elk"}));
+  EXPECT_EQ(FirstSenseLemmas(CntList, 2, 38), (std::vector<QByteArrayView>{"dog", "run"}));
+  EXPECT_EQ(FirstSenseLemmas(CntList, 1, 13), std::vector<QByteArrayView>{"ice_cream"});
+  EXPECT_EQ(FirstSenseLemmas(CntList, 1, 20), std::vector<QByteArrayView>{});
 }
 
 TEST_F(Categories, AnotherLanguageHasItsOwnFilesNamedInItAndNoWordNet) {
