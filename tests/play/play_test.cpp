@@ -12,10 +12,9 @@
 #include <set>
 
 #include "form1.h"
-#include "guesstexts.h"
+#include "guesswording.h"
 #include "image.h"
 #include "lengthdlg.h"
-#include "outcometexts.h"
 #include "playtest.h"
 
 using TState = TComputerGuesses::TState;
@@ -181,7 +180,7 @@ void TPlayTest::computerGuesses() {
   TPlayWindows P(TPlayMode::ComputerGuesses);
   P.Window.LoadWords(WritePlainWords(Dir, words));
   P.Window.SetLevel(level);
-  P.Computer()->Strategy.Random.seed(3);
+  P.Computer()->Game.Strategy.Random.seed(3);
   P.Window.NewGame();
   TLengthDlg& Length = *P.Computer()->LengthDlg;
   QVERIFY(QTest::qWaitForWindowActive(&Length));
@@ -207,11 +206,11 @@ void TPlayTest::computerGuesses() {
   for (char c : Guessed) Listed += QString(QChar(c)) + ", ";
   QCOMPARE(P.Window->Guesseslbl->text(), Listed);
   if (misses >= 0) {
-    QCOMPARE(P.Window->MaxMistakes - P.Window->MistakesLeft, misses);
+    QCOMPARE(P.Computer()->Game.MaxMistakes - P.Computer()->Game.MistakesLeft, misses);
     QCOMPARE(P.Window->MovesLeftLbl->text(),
-             QString("The computer has %1 mistakes left!").arg(P.Window->MistakesLeft));
+             QString("The computer has %1 mistakes left!").arg(P.Computer()->Game.MistakesLeft));
   }
-  QCOMPARE(P.Window->FigureComplete(), end == int(TState::Lost));
+  QCOMPARE(P.Computer()->Game.FigureComplete(), end == int(TState::Lost));
   // Over: the window is free, and New Game starts afresh.
   QVERIFY(!P.ScoreDialog->isVisible());
   P.Window.NewGame();
