@@ -19,6 +19,8 @@
 #include "startup.h"
 #include "udict.h"
 #include "wordchoice.h"
+#include "wordhelp.h"
+#include "wordnet.h"
 
 int main(int argc, char* argv[]) {
   // Read before the application is made: --help and a mistyped option need
@@ -67,6 +69,11 @@ int main(int argc, char* argv[]) {
   // --words, else the player's own list, else the game's; with
   // --choose-words that is what Cancel in the dialog leaves.
   const std::string WordsFile = StartUpWordsFile(Line, std::getenv, ExecutableFolder());
+  // What the words mean, told at the end of a game: WordNet's for an English
+  // player, and the category's own hints; nothing is read until then.
+  const TWordNet WordNet(TLexiconPaths::FromEnvironment().WordNet);
+  const TWordHelp WordHelp(IsEnglishLanguage(PlayerLanguage()) ? &WordNet : nullptr,
+                           Category ? Category->Words.Hints : std::map<std::string, QString>{});
   // A category's words stand in for the list.
   if (Category) LoadCategoryWords(MainDic, Category->Words.Words);
   TWindows Windows(Line.ChooseWords || Category ? std::nullopt
@@ -77,6 +84,7 @@ int main(int argc, char* argv[]) {
   const TPlayMode Mode = Line.TwoPlayers        ? TPlayMode::TwoPlayers
                          : Line.ComputerGuesses ? TPlayMode::ComputerGuesses
                                                 : TPlayMode::ComputersWord;
+  Windows.MainForm->WordHelp = &WordHelp;
   const std::unique_ptr<QObject> Play =
       StartPlay(Mode, *Windows.MainForm, *Windows.WordDialog, *Windows.ScoreDialog);
   if (Category)

@@ -61,6 +61,11 @@ QString ComputerMistakesLeftText(int MistakesLeft);
 QString OutcomeShown(const TGuessOutcome& Outcome);
 // The message box that ends a lost game, naming the word.
 QString GoodbyeText(std::string_view Word);
+// The same with what the word means as a second paragraph; GoodbyeText
+// alone when Meaning is empty.
+QString GoodbyeText(std::string_view Word, const QString& Meaning);
+// What the word meant, as heard after the end of a game.
+QString SpeakMeaning(const QString& Meaning);
 QString NoWordOfLengthText(int Length);
 QString MaxWordSizeText(int Size);
 QString MaxMistakesText(int Mistakes);

@@ -142,12 +142,15 @@ QString KnownLanguage(const QString& Language) {
 
 }  // namespace
 
+bool IsEnglishLanguage(const QString& Language) {
+  return KnownLanguage(Language).section(u'.', 0, 0).section(u'@', 0, 0).section(u'_', 0, 0) ==
+         u"en";
+}
+
 TCatalogue::TCatalogue(TLexiconPaths Paths_, QString Language)
     : Paths(std::move(Paths_)),
       Folder(LanguageFolder(Paths.Kvtml, KnownLanguage(Language))),
-      IsEnglish(
-          KnownLanguage(Language).section(u'.', 0, 0).section(u'@', 0, 0).section(u'_', 0, 0) ==
-          u"en"),
+      IsEnglish(IsEnglishLanguage(Language)),
       Net(std::make_unique<TWordNet>(Paths.WordNet)) {
   AddKvtmlSources();
   if (IsEnglish) AddWordNetSources();

@@ -83,6 +83,9 @@ class TCatalogue {
   mutable std::optional<std::vector<TSenseCount>> Counts;
 };
 
+// Whether Language is English (the C locale's language too).
+bool IsEnglishLanguage(const QString& Language);
+
 // The folder of Root that holds a language's files: Language itself, else
 // its language alone ("fr" for "fr_FR.UTF-8"); empty when none is there.
 QString LanguageFolder(const QString& Root, const QString& Language);
