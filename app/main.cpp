@@ -17,6 +17,7 @@
 #include "playmode.h"
 #include "quitwhenpainted.h"
 #include "startup.h"
+#include "teacherlist.h"
 #include "udict.h"
 #include "wordchoice.h"
 #include "wordhelp.h"
@@ -69,15 +70,20 @@ int main(int argc, char* argv[]) {
   // --words, else the player's own list, else the game's; with
   // --choose-words that is what Cancel in the dialog leaves.
   const std::string WordsFile = StartUpWordsFile(Line, std::getenv, ExecutableFolder());
+  // A category's words, or a teacher's list with hints, stand in for the list.
+  const std::optional<TTeacherList> Teacher =
+      Category || Line.ChooseWords ? std::nullopt : ReadTeacherList(WordsFile);
   // What the words mean, told at the end of a game: WordNet's for an English
   // player, and the category's own hints; nothing is read until then.
   const TWordNet WordNet(TLexiconPaths::FromEnvironment().WordNet);
   const TWordHelp WordHelp(IsEnglishLanguage(PlayerLanguage()) ? &WordNet : nullptr,
-                           Category ? Category->Words.Hints : std::map<std::string, QString>{});
-  // A category's words stand in for the list.
+                           Category  ? Category->Words.Hints
+                           : Teacher ? Teacher->Words.Hints
+                                     : std::map<std::string, QString>{});
   if (Category) LoadCategoryWords(MainDic, Category->Words.Words);
-  TWindows Windows(Line.ChooseWords || Category ? std::nullopt
-                                                : std::optional<std::string>(WordsFile));
+  TWindows Windows(Line.ChooseWords || Category || Teacher ? std::nullopt
+                                                           : std::optional<std::string>(WordsFile));
+  if (Teacher) LoadTeacherList(*Teacher, WordsFile, Windows.MainForm.get());
   if (Line.ChooseWords) ChooseStartUpWords(*Windows.MainForm, WordsFile);
   // The way of playing takes over New Game; made after the windows, it is
   // gone before them.

@@ -12,7 +12,7 @@ _hangman_dict() {
     cword=$COMP_CWORD
   fi
 
-  local commands="convert lookup list flag stats words guess help"
+  local commands="convert lookup list flag stats words guess meaning categories help"
   if [ "$cword" -eq 1 ]; then
     mapfile -t COMPREPLY < <(compgen -W "$commands --help --version" -- "$cur")
     return
@@ -31,7 +31,7 @@ _hangman_dict() {
       mapfile -t COMPREPLY < <(compgen -W "40 20 10" -- "$cur")
       return
       ;;
-    --letters | --lengths | --missed | --seed)
+    --letters | --lengths | --missed | --seed | --language)
       return
       ;;
   esac
@@ -43,8 +43,9 @@ _hangman_dict() {
     flag) options="--set --clear --force" ;;
     words) options="--verbose --force" ;;
     guess) options="--missed --seed" ;;
+    categories) options="--language" ;;
     help)
-      mapfile -t COMPREPLY < <(compgen -W "convert lookup list flag stats words guess" -- "$cur")
+      mapfile -t COMPREPLY < <(compgen -W "convert lookup list flag stats words guess meaning categories" -- "$cur")
       return
       ;;
   esac

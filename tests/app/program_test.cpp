@@ -245,6 +245,17 @@ TEST_F(Categories, AChosenCategoryIsTheListTheGameIsShownWith) {
   EXPECT_EQ(All.Out.rfind("shown with ", 0), 0u) << All.Out;
 }
 
+TEST_F(Categories, ATeachersListWithHintsIsPlayedAsAnyList) {
+  const std::string Class = Data.Write("class.kvtml", Kvtml("Class", {"owl", "bat", "sea lion"}));
+  EXPECT_EQ(Run({"--words", Class}, "en_US.UTF-8").Out, "shown with 2 words\n");
+  const std::string Hints = Data.Write("hints.txt", "owl\tIt hunts at night\ncat\tA pet\n");
+  EXPECT_EQ(Run({"--words", Hints}, "en_US.UTF-8").Out, "shown with 2 words\n");
+  // The player's own list may be one too.
+  std::filesystem::create_directories(Home / "hangman");
+  Home.Write("hangman/HangmanWords.txt", "owl\tIt hunts at night\n");
+  EXPECT_EQ(Run({}, "en_US.UTF-8").Out, "shown with 1 words\n");
+}
+
 TEST_F(Categories, AnUnknownOrEmptyCategoryIsAMistakeNamedBeforeAnyWindow) {
   for (const auto& [Name, Why] :
        {std::pair{"Plants", "no category is called 'Plants'"},
