@@ -14,6 +14,7 @@
 #include "commandline.h"
 #include "display.h"
 #include "fileio.h"
+#include "playerwords.h"
 #include "playmode.h"
 #include "quitwhenpainted.h"
 #include "startup.h"
@@ -68,11 +69,32 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(HangmanIcon());
 
   // --words, else the player's own list, else the game's; with
-  // --choose-words that is what Cancel in the dialog leaves.
-  const std::string WordsFile = StartUpWordsFile(Line, std::getenv, ExecutableFolder());
-  // A category's words, or a teacher's list with hints, stand in for the list.
+  // --choose-words that is what Cancel in the dialog leaves. A --words list
+  // that cannot play stops the run before any window.
+  const std::string GameList = ExecutableFolder() + "/" + WordsFileName;
+  const TWordsChoice Words = ChooseWordsFile(Line, std::getenv, ExecutableFolder());
+  // A category's words, or a teacher's list with hints (a player's list
+  // that is a KVTML file or word-tab-hint lines), stand in for the list.
   const std::optional<TTeacherList> Teacher =
-      Category || Line.ChooseWords ? std::nullopt : ReadTeacherList(WordsFile);
+      Category || Line.ChooseWords || Words.Source == TWordsSource::Game
+          ? std::nullopt
+          : ReadTeacherList(Words.File);
+  std::optional<TPlayerList> Given;
+  if (Words.Source == TWordsSource::CommandLine && !Category && !Teacher) {
+    Given = ReadPlayerList(Words.File);
+    if (Given->Failure != TListFailure::None) {
+      std::fprintf(stderr, "%s: %s: %s\n", Line.Program.c_str(),
+                   ShownFileName(Words.File).toLocal8Bit().constData(),
+                   TPlayerWordsText::Failure(*Given, Words.File).toLocal8Bit().constData());
+      return UsageExitCode;
+    }
+  }
+  if (Teacher && !Teacher->Error.isEmpty() && Words.Source == TWordsSource::CommandLine) {
+    std::fprintf(stderr, "%s: %s: %s\n", Line.Program.c_str(),
+                 ShownFileName(Words.File).toLocal8Bit().constData(),
+                 Teacher->Error.toLocal8Bit().constData());
+    return UsageExitCode;
+  }
   // What the words mean, told at the end of a game: WordNet's for an English
   // player, and the category's own hints; nothing is read until then.
   const TWordNet WordNet(TLexiconPaths::FromEnvironment().WordNet);
@@ -81,10 +103,22 @@ int main(int argc, char* argv[]) {
                            : Teacher ? Teacher->Words.Hints
                                      : std::map<std::string, QString>{});
   if (Category) LoadCategoryWords(MainDic, Category->Words.Words);
-  TWindows Windows(Line.ChooseWords || Category || Teacher ? std::nullopt
-                                                           : std::optional<std::string>(WordsFile));
-  if (Teacher) LoadTeacherList(*Teacher, WordsFile, Windows.MainForm.get());
-  if (Line.ChooseWords) ChooseStartUpWords(*Windows.MainForm, WordsFile);
+  // The game's own list is loaded as the main window is made; a player's
+  // once every window exists.
+  const bool GameListNow = !Line.ChooseWords && !Category && Words.Source == TWordsSource::Game;
+  TWindows Windows(GameListNow ? std::optional<std::string>(Words.File) : std::nullopt);
+  QString Skipped;
+  if (Category) {
+  } else if (Teacher) {
+    // From the data folder, a list that cannot play is named and the
+    // game's own plays.
+    if (!LoadTeacherList(*Teacher, Words.File, Windows.MainForm.get()))
+      Windows.MainForm->LoadWords(GameList);
+  } else if (Line.ChooseWords) {
+    Skipped = ChooseStartUpWords(*Windows.MainForm, Words, GameList);
+  } else if (!GameListNow) {
+    Skipped = LoadStartUpWords(*Windows.MainForm, Words, GameList, Given ? &*Given : nullptr);
+  }
   // The way of playing takes over New Game; made after the windows, it is
   // gone before them.
   const TPlayMode Mode = Line.TwoPlayers        ? TPlayMode::TwoPlayers
@@ -103,5 +137,6 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsSet("HANGMAN_EXIT_WHEN_SHOWN"))
     Windows.MainForm->installEventFilter(&Quitter);
   Windows.MainForm->showMaximized();
+  ReportSkippedWords(*Windows.MainForm, Skipped);
   return QApplication::exec();
 }

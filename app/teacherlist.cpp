@@ -58,10 +58,11 @@ std::optional<TTeacherList> ReadTeacherList(const std::string& FileName) {
   return List;
 }
 
-void LoadTeacherList(const TTeacherList& List, const std::string& FileName, QWidget* Parent) {
+bool LoadTeacherList(const TTeacherList& List, const std::string& FileName, QWidget* Parent) {
   LoadCategoryWords(MainDic, List.Error.isEmpty() ? List.Words.Words : std::vector<std::string>{});
   MainDic.FileName = FileName;
-  if (!List.Error.isEmpty())
-    ShowError(Parent, Tr(QT_TRANSLATE_NOOP("TTeacherList", "Cannot play %1: %2"))
-                          .arg(QFile::decodeName(FileName.c_str()), List.Error));
+  if (List.Error.isEmpty()) return true;
+  ShowError(Parent, Tr(QT_TRANSLATE_NOOP("TTeacherList", "Cannot play %1: %2"))
+                        .arg(QFile::decodeName(FileName.c_str()), List.Error));
+  return false;
 }

@@ -21,6 +21,7 @@ struct TTeacherList {
 // other file (a plain or packed list, a file that cannot be read).
 std::optional<TTeacherList> ReadTeacherList(const std::string& FileName);
 
-// Puts the list's words into MainDic, or says in a box over Parent why
-// they cannot be played and leaves MainDic empty.
-void LoadTeacherList(const TTeacherList& List, const std::string& FileName, QWidget* Parent);
+// Puts the list's words into MainDic and returns true; or says in a box
+// over Parent why they cannot be played, leaves MainDic empty and returns
+// false.
+bool LoadTeacherList(const TTeacherList& List, const std::string& FileName, QWidget* Parent);

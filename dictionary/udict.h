@@ -80,6 +80,10 @@ class TDic : public TLetterIndex {
 
   // Throw EFileError when a file that exists cannot be read or written.
   void LoadDic(const std::string& FileName);
+  // Replaces the entries with Words (lower-case words 'a'..'z', in any
+  // order) as loading a plain file of them would, the save question first;
+  // FileName becomes Name. For lists another reader has read.
+  void LoadWordList(const std::vector<std::string>& Words, const std::string& Name);
   void SaveDic(const std::string& FileName);
   // What SaveDic writes: the packed entries, or with Expanded one word a
   // line; each line ends in CR LF. Expanded sets the range to every word.

@@ -70,6 +70,26 @@ void TDic::LoadDic(const std::string& FileName_) {
   FileName = Name;
 }
 
+void TDic::LoadWordList(const std::vector<std::string>& List, const std::string& Name) {
+  if (Loaded && Modified && QuerySave() == TAnswer::Cancel) return;
+  Words.clear();
+  std::string Bytes;
+  for (const std::string& Word : List) {
+    Bytes += Word;
+    Bytes += '\n';
+  }
+  try {
+    LoadPlain(Bytes);
+  } catch (...) {  // out of memory: no half-built dictionary
+    LeaveEmpty();
+    throw;
+  }
+  RestartRange();
+  Loaded = true;
+  Modified = false;
+  FileName = Name;
+}
+
 // Takes the file's lines as entries, checking each one; a damaged file is
 // refused whole and leaves the dictionary empty.
 bool TDic::LoadPacked(std::string_view Bytes, const std::string& Name) {

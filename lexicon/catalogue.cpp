@@ -150,6 +150,7 @@ bool IsEnglishLanguage(const QString& Language) {
 TCatalogue::TCatalogue(TLexiconPaths Paths_, QString Language)
     : Paths(std::move(Paths_)),
       Folder(LanguageFolder(Paths.Kvtml, KnownLanguage(Language))),
+      Code(KnownLanguage(Language).section(u'.', 0, 0).section(u'@', 0, 0).section(u'_', 0, 0)),
       IsEnglish(IsEnglishLanguage(Language)),
       Net(std::make_unique<TWordNet>(Paths.WordNet)) {
   AddKvtmlSources();
@@ -280,6 +281,6 @@ std::optional<TCategory> TCatalogue::Load(const QString& Name) const {
     if (auto Read = ReadKvtml(File.readAll()))
       std::ranges::move(Read->Entries, std::back_inserter(Entries));
   }
-  Category.Words = MakeGameWords(Entries);
+  Category.Words = MakeGameWords(Entries, LetterFoldFor(Code.toStdString()));
   return Category;
 }

@@ -77,6 +77,7 @@ class TCatalogue {
 
   TLexiconPaths Paths;
   QString Folder;  // the language's folder of vocabulary files, or empty
+  QString Code;    // the language alone: "fr"
   bool IsEnglish = false;
   std::unique_ptr<TWordNet> Net;
   std::vector<TSource> Sources;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "letterfold.h"
 #include "lexentry.h"
 
 struct TGameWords {
@@ -16,7 +17,10 @@ struct TGameWords {
   std::map<std::string, QString> Hints;  // the first non-empty hint given for a word
 };
 
-// Text as the word lists spell it: lower case, in UTF-8.
-std::string GameSpelling(const QString& Text);
+// Text as a player's list spells it: lower case, each letter written in a-z
+// by Fold ("Crêpe" as "crepe"); as written, lower-cased, when some letter
+// has no such spelling.
+std::string GameSpelling(const QString& Text, const TLetterFold& Fold = TLetterFold::Common());
 
-TGameWords MakeGameWords(const TLexEntries& Entries);
+TGameWords MakeGameWords(const TLexEntries& Entries,
+                         const TLetterFold& Fold = TLetterFold::Common());

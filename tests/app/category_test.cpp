@@ -100,7 +100,7 @@ void TestCategoryGame::teacherList() {
   QVERIFY(List);
   QCOMPARE(List->Words.Hints.contains("owl") ? List->Words.Hints.at("owl") : QString(), OwlHint);
   TGameWindow Window;
-  LoadTeacherList(*List, File, &*Window);
+  QCOMPARE(LoadTeacherList(*List, File, &*Window), Box.isEmpty());
   QStringList Held;
   MainDic.SetRange('a', 1, 'z', 255);
   MainDic.SelectRange();

@@ -45,7 +45,7 @@ class Categories : public testing::Test {
     Dir.Write("kvtml/en/fruits.kvtml", KvtmlText("Fruits", {{"apple", "Red or green"}}));
     Dir.Write("kvtml/en/broken.kvtml", "<kvtml><entries><entry>");
     Dir.Write("kvtml/fr/animals.kvtml", KvtmlText("Animals", {{"chat", "Un animal"}}));
-    Dir.Write("kvtml/fr/maison.kvtml", KvtmlText("Maison", {{"table", ""}, {"porte", ""}}));
+    Dir.Write("kvtml/fr/maison.kvtml", KvtmlText("Maison", {{"table", ""}, {"porte", ""}, {"Fenêtre", ""}}));
     Dir.Write("kvtml/nb/easy.kvtml",
               "<?xml version=\"1.0\"?>\n<kvtml><e><o>hage</o></e><e><o>elev</o></e></kvtml>");
     WriteMiniWordNet(Dir,
@@ -140,7 +140,8 @@ TEST_F(Categories, AnotherLanguageHasItsOwnFilesNamedInItAndNoWordNet) {
   // The title left in English gives way to the file's name in French.
   EXPECT_EQ(Catalogue.Names(), QStringList({"Tous les mots", "Animaux", "Maison"}));
   EXPECT_EQ(WordsOf(Catalogue, "animaux"), TWords{"chat"});
-  EXPECT_EQ(WordsOf(Catalogue, "Maison"), (TWords{"porte", "table"}));
+  // Spelt as a player's list is: the accent folded away.
+  EXPECT_EQ(WordsOf(Catalogue, "Maison"), (TWords{"fenetre", "porte", "table"}));
   EXPECT_FALSE(Catalogue.English());
   // A file without a title is named by its file's name.
   EXPECT_EQ(TCatalogue(Paths, "nb_NO").Names(), QStringList({"Tous les mots", "Facile"}));
