@@ -98,10 +98,10 @@ int main(int argc, char* argv[]) {
   // What the words mean, told at the end of a game: WordNet's for an English
   // player, and the category's own hints; nothing is read until then.
   const TWordNet WordNet(TLexiconPaths::FromEnvironment().WordNet);
-  const TWordHelp WordHelp(IsEnglishLanguage(PlayerLanguage()) ? &WordNet : nullptr,
-                           Category  ? Category->Words.Hints
-                           : Teacher ? Teacher->Words.Hints
-                                     : std::map<std::string, QString>{});
+  TWordHelp WordHelp(IsEnglishLanguage(PlayerLanguage()) ? &WordNet : nullptr,
+                     Category  ? Category->Words.Hints
+                     : Teacher ? Teacher->Words.Hints
+                               : std::map<std::string, QString>{});
   if (Category) LoadCategoryWords(MainDic, Category->Words.Words);
   // The game's own list is loaded as the main window is made; a player's
   // once every window exists.
@@ -115,7 +115,9 @@ int main(int argc, char* argv[]) {
     if (!LoadTeacherList(*Teacher, Words.File, Windows.MainForm.get()))
       Windows.MainForm->LoadWords(GameList);
   } else if (Line.ChooseWords) {
-    Skipped = ChooseStartUpWords(*Windows.MainForm, Words, GameList);
+    std::map<std::string, QString> Hints;
+    Skipped = ChooseStartUpWords(*Windows.MainForm, Words, GameList, &Hints);
+    WordHelp.SetHints(std::move(Hints));
   } else if (!GameListNow) {
     Skipped = LoadStartUpWords(*Windows.MainForm, Words, GameList, Given ? &*Given : nullptr);
   }

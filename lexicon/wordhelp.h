@@ -23,6 +23,8 @@ class TWordHelp {
   // WordNet's first definition of an English word, else the list's hint;
   // empty when none is known.
   QString Meaning(const std::string& Word) const;
+  // The list's hints, once the list is known.
+  void SetHints(std::map<std::string, QString> Own) { Hints = std::move(Own); }
 
  private:
   const TWordNet* Net;

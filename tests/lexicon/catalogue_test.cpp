@@ -45,7 +45,8 @@ class Categories : public testing::Test {
     Dir.Write("kvtml/en/fruits.kvtml", KvtmlText("Fruits", {{"apple", "Red or green"}}));
     Dir.Write("kvtml/en/broken.kvtml", "<kvtml><entries><entry>");
     Dir.Write("kvtml/fr/animals.kvtml", KvtmlText("Animals", {{"chat", "Un animal"}}));
-    Dir.Write("kvtml/fr/maison.kvtml", KvtmlText("Maison", {{"table", ""}, {"porte", ""}, {"Fenêtre", ""}}));
+    Dir.Write("kvtml/fr/maison.kvtml",
+              KvtmlText("Maison", {{"table", ""}, {"porte", ""}, {"Fenêtre", ""}}));
     Dir.Write("kvtml/nb/easy.kvtml",
               "<?xml version=\"1.0\"?>\n<kvtml><e><o>hage</o></e><e><o>elev</o></e></kvtml>");
     WriteMiniWordNet(Dir,
