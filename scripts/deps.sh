@@ -26,11 +26,12 @@ run=(g++ make cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libcanberra-
 # `make install` also builds the manual pages.
 install=(scdoc)
 # The tests, the install test, the format check and the README's screenshot;
-# setfacl and setfattr give the save tests' files their lists and attributes.
+# setfacl and setfattr give the save tests' files their lists and attributes;
+# mkfs.ext4, chattr and mount give them a small ext4 disk and inode flags.
 # The categories, hints and meanings are tested on Debian's own vocabulary
 # files and WordNet; the game plays without them.
 test=(libgtest-dev libgmock-dev scdoc desktop-file-utils xvfb xauth imagemagick clang-format acl
-  attr kdeedu-kvtml-data wordnet-base)
+  attr e2fsprogs mount kdeedu-kvtml-data wordnet-base)
 # The benchmarks, the large word lists they measure and WordNet's meanings.
 bench=(libbenchmark-dev wamerican-large wamerican-insane python3 wordnet-base)
 # libFuzzer comes with clang's run-time library.
