@@ -10,6 +10,7 @@
 #include "minidata.h"
 #include "morphy.h"
 #include "sortedlines.h"
+#include "wordhelp.h"
 
 namespace {
 
@@ -120,6 +121,19 @@ TEST_F(MiniWordNet, TellsANameFromACommonNoun) {
   EXPECT_TRUE(Net.IsCommonNoun("dog"));
   EXPECT_FALSE(Net.IsCommonNoun("alabama"));
   EXPECT_FALSE(Net.IsCommonNoun("xyzzy"));
+}
+
+TEST_F(MiniWordNet, AHintNeverSpellsTheWordOut) {
+  const TWordHelp English(&Net, {{"goose", "It honks"}});
+  EXPECT_EQ(English.Hint("GOOSE"), "It honks");  // the list's own first
+  EXPECT_EQ(English.Meaning("goose"), "a web-footed bird");
+  EXPECT_EQ(English.Hint("running"), QString("the act of ") + QChar(0x2026));
+  EXPECT_EQ(English.Hint("xyzzy"), "");
+  const TWordHelp French(nullptr, {{"chat", "Un animal"}});
+  EXPECT_EQ(French.Hint("dog"), "");  // never an English definition
+  EXPECT_EQ(French.Meaning("chat"), "Un animal");
+  EXPECT_EQ(MaskedWord("Runs, a run, rerun; RUNNING", "run"),
+            QString("%1, a %1, rerun; %1").arg(QChar(0x2026)));
 }
 
 TEST(WordNet, AFolderWithoutWordNetKnowsNoMeaning) {
