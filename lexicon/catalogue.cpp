@@ -215,35 +215,23 @@ std::optional<QString> TCatalogue::Find(const QString& Name) const {
   return std::nullopt;
 }
 
-const std::vector<TSenseCount>& TCatalogue::SenseCounts() const {
-  // Only the words the rules could keep are counted.
-  if (!Counts)
-    Counts = ReadSenseCounts(Net->File("cntlist.rev"), [](QByteArrayView Lemma) {
-      return Lemma.size() >= qsizetype(ShortestGameWord) &&
-             Lemma.size() <= qsizetype(LongestGameWord) &&
-             std::all_of(Lemma.begin(), Lemma.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-    });
-  return *Counts;
-}
-
 TLexEntries TCatalogue::WordNetEntries(const TSource& Source) const {
   TLexEntries Entries;
   if (Source.Everyday) {
     // The most met words that the game's rules keep, the first thousand:
-    // the rules judge the ranking a slice at a time, until enough are kept.
-    const std::vector<QByteArrayView> Ranked = MostMetLemmas(SenseCounts());
-    std::size_t Judged = 0;
-    for (std::size_t Slice = 2 * EverydayWordCount;
-         Judged < Ranked.size() && Entries.size() < EverydayWordCount; Slice *= 2) {
+    // the rules judge the ranking's head, a longer one until enough are kept.
+    for (std::size_t Head = 2 * EverydayWordCount;; Head *= 2) {
+      const std::vector<QByteArrayView> Ranked = MostMetWords(
+          Net->File("cntlist.rev"), qsizetype(ShortestGameWord), qsizetype(LongestGameWord), Head);
       std::vector<std::string> Words;
-      for (std::size_t i = Judged; i < Ranked.size() && i < Judged + Slice; ++i)
-        Words.push_back(Ranked[i].toByteArray().toStdString());
-      Judged += Words.size();
+      for (const QByteArrayView Word : Ranked) Words.push_back(Word.toByteArray().toStdString());
       const std::vector<std::string> Kept = TWordRules::Game().Apply(Words).Kept;
       const std::set<std::string> Keep(Kept.begin(), Kept.end());
+      Entries.clear();
       for (const std::string& Word : Words)
         if (Entries.size() < EverydayWordCount && Keep.contains(Word))
           Entries.push_back({QString::fromStdString(Word), {}});
+      if (Entries.size() == EverydayWordCount || Ranked.size() < Head) break;
     }
     return Entries;
   }

@@ -73,7 +73,6 @@ class TCatalogue {
   void AddKvtmlSources();
   void AddWordNetSources();
   TLexEntries WordNetEntries(const TSource& Source) const;
-  const std::vector<TSenseCount>& SenseCounts() const;
 
   TLexiconPaths Paths;
   QString Folder;  // the language's folder of vocabulary files, or empty
@@ -81,7 +80,6 @@ class TCatalogue {
   bool IsEnglish = false;
   std::unique_ptr<TWordNet> Net;
   std::vector<TSource> Sources;
-  mutable std::optional<std::vector<TSenseCount>> Counts;
 };
 
 // Whether Language is English (the C locale's language too).

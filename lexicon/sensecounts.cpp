@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -118,4 +119,61 @@ std::vector<QByteArrayView> MostMetLemmas(const std::vector<TSenseCount>& Counts
   Lemmas.reserve(Ranked.size());
   for (const auto& Each : Ranked) Lemmas.push_back(Each.second);
   return Lemmas;
+}
+
+std::vector<QByteArrayView> MostMetWords(QByteArrayView CntList, qsizetype Shortest,
+                                         qsizetype Longest, std::size_t Limit) {
+  // A word's senses are neighbours in the file, which is sorted by sense
+  // key; a word met again further on is added up after the pass.
+  std::vector<std::pair<long long, QByteArrayView>> Met;
+  const char* At = CntList.data();
+  const char* const End = At + CntList.size();
+  while (At < End) {
+    const char* LineEnd = static_cast<const char*>(std::memchr(At, '\n', std::size_t(End - At)));
+    if (!LineEnd) LineEnd = End;
+    const char* Letter = At;
+    while (Letter < LineEnd && *Letter >= 'a' && *Letter <= 'z') ++Letter;
+    const qsizetype Length = Letter - At;
+    if (Letter < LineEnd && *Letter == '%' && Length >= Shortest && Length <= Longest) {
+      // The count is the line's last field.
+      const char* Digit = LineEnd;
+      while (Digit > Letter && Digit[-1] >= '0' && Digit[-1] <= '9') --Digit;
+      // ... and the sense number before it, digits too.
+      const char* Sense = Digit - 1;
+      while (Sense > Letter && Sense[-1] >= '0' && Sense[-1] <= '9') --Sense;
+      if (Digit < LineEnd && Digit[-1] == ' ' && LineEnd - Digit <= 9 && Sense < Digit - 1 &&
+          Sense[-1] == ' ') {
+        long long Count = 0;
+        for (const char* c = Digit; c < LineEnd; ++c) Count = Count * 10 + (*c - '0');
+        const QByteArrayView Word(At, Length);
+        if (Count > 0) {
+          if (!Met.empty() && Met.back().second == Word)
+            Met.back().first -= Count;
+          else
+            Met.emplace_back(-Count, Word);
+        }
+      }
+    }
+    At = LineEnd + 1;
+  }
+  const auto ByWord = [](const auto& A, const auto& B) { return A.second.compare(B.second) < 0; };
+  if (!std::is_sorted(Met.begin(), Met.end(), ByWord)) std::sort(Met.begin(), Met.end(), ByWord);
+  std::vector<std::pair<long long, QByteArrayView>> Merged;
+  for (const auto& Each : Met) {
+    if (!Merged.empty() && Merged.back().second == Each.second)
+      Merged.back().first += Each.first;
+    else
+      Merged.push_back(Each);
+  }
+  // Most met first, ties in alphabetical order; only the first Limit sorted.
+  const auto ByCount = [](const auto& A, const auto& B) {
+    return A.first != B.first ? A.first < B.first : A.second.compare(B.second) < 0;
+  };
+  const std::size_t Kept = std::min(Limit, Merged.size());
+  std::partial_sort(Merged.begin(), Merged.begin() + static_cast<std::ptrdiff_t>(Kept),
+                    Merged.end(), ByCount);
+  std::vector<QByteArrayView> Words;
+  Words.reserve(Kept);
+  for (std::size_t i = 0; i < Kept; ++i) Words.push_back(Merged[i].second);
+  return Words;
 }

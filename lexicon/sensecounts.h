@@ -29,6 +29,12 @@ std::vector<TSenseCount> ReadSenseCounts(QByteArrayView CntList,
 // CntList is the whole file; the lemmas are views into it.
 std::vector<QByteArrayView> FirstSenseLemmas(QByteArrayView CntList, int Part, int LexFile);
 
+// The same for the words of Shortest to Longest letters a-z only, at most
+// Limit of them, read straight from the file in one pass: what a start-up
+// in "Everyday words" reads.
+std::vector<QByteArrayView> MostMetWords(QByteArrayView CntList, qsizetype Shortest,
+                                         qsizetype Longest, std::size_t Limit);
+
 // Every lemma of letters a-z only that was met, most met first (all its senses added up),
 // ties in alphabetical order.
 std::vector<QByteArrayView> MostMetLemmas(const std::vector<TSenseCount>& Counts);

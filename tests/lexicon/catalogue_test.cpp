@@ -127,6 +127,13 @@ TEST(SenseCounts, RankTheWordsByAllTheirSensesMet) {
   ASSERT_EQ(Counts.size(), 9u);
   EXPECT_EQ(MostMetLemmas(Counts),
             (std::vector<QByteArrayView>{"dog", "ant", "bee", "run", "elk"}));
+  // The start-up's one pass gives the same ranking, within its bounds.
+  EXPECT_EQ(MostMetWords(CntList, 3, 10, 100),
+            (std::vector<QByteArrayView>{"dog", "ant", "bee", "run", "elk"}));
+  EXPECT_EQ(MostMetWords(CntList, 3, 10, 2), (std::vector<QByteArrayView>{"dog", "ant"}));
+  EXPECT_EQ(MostMetWords("dog%1:05:00:: 1 4\nowl%1:05:00:: 1 5\ndog%2:38:00:: 1 3", 3, 10, 9),
+            (std::vector<QByteArrayView>{"dog", "owl"}));
+  EXPECT_EQ(MostMetWords(CntList, 4, 10, 100), std::vector<QByteArrayView>{});
   EXPECT_EQ(FirstSenseLemmas(CntList, 1, 5),
             (std::vector<QByteArrayView>{"ant", "bee", "dog", "elk"}));
   EXPECT_EQ(FirstSenseLemmas(CntList, 2, 38), (std::vector<QByteArrayView>{"dog", "run"}));
