@@ -8,10 +8,14 @@
 
 namespace {
 
-bool AllLetters(QByteArrayView Lemma) {
-  return !Lemma.isEmpty() &&
-         std::ranges::all_of(Lemma, [](char c) { return c >= 'a' && c <= 'z'; });
-}
+// One line: lemma%part:lexfile:lexid:head:headid sense count.
+struct TSenseCount {
+  QByteArrayView Lemma;  // lower case, _ for a blank
+  int Part = 0;          // 1 noun, 2 verb, 3 adjective, 4 adverb, 5 adjective satellite
+  int LexFile = 0;       // the lexicographer file: 5 noun.animal, 13 noun.food, ...
+  int Sense = 0;         // the sense's number for its word, 1 the most frequent
+  int Count = 0;         // times met
+};
 
 }  // namespace
 
@@ -44,35 +48,19 @@ bool TakeNumber(QByteArrayView& View, char Stop, int& Number) {
 }
 
 // One line, without its line end; false when it is not a sense count.
-bool ReadLine(QByteArrayView Line, TSenseCount& Each,
-              const std::function<bool(QByteArrayView)>& Wanted = {}) {
+bool ReadLine(QByteArrayView Line, TSenseCount& Each) {
   Line = Line.trimmed();
   // lemma%part:lexfile:... sense count
   QByteArrayView Lemma, Rest;
-  if (!TakeUntil(Line, '%', Lemma) || Lemma.isEmpty() || (Wanted && !Wanted(Lemma)) ||
-      !TakeNumber(Line, ':', Each.Part) || !TakeNumber(Line, ':', Each.LexFile) ||
-      !TakeUntil(Line, ' ', Rest) || !TakeNumber(Line, ' ', Each.Sense) ||
-      !ToNumber(Line, Each.Count))
+  if (!TakeUntil(Line, '%', Lemma) || Lemma.isEmpty() || !TakeNumber(Line, ':', Each.Part) ||
+      !TakeNumber(Line, ':', Each.LexFile) || !TakeUntil(Line, ' ', Rest) ||
+      !TakeNumber(Line, ' ', Each.Sense) || !ToNumber(Line, Each.Count))
     return false;
   Each.Lemma = Lemma;
   return true;
 }
 
 }  // namespace
-
-// Read where it lies, a line at a time: the file has some 37,000 lines and
-// is read at start-up when a WordNet category is chosen.
-std::vector<TSenseCount> ReadSenseCounts(QByteArrayView CntList,
-                                         const std::function<bool(QByteArrayView)>& Wanted) {
-  std::vector<TSenseCount> Counts;
-  Counts.reserve(static_cast<std::size_t>(CntList.size() / 24));
-  while (!CntList.isEmpty()) {
-    QByteArrayView Line;
-    if (!TakeUntil(CntList, '\n', Line)) std::swap(Line, CntList);
-    if (TSenseCount Each; ReadLine(Line, Each, Wanted)) Counts.push_back(Each);
-  }
-  return Counts;
-}
 
 std::vector<QByteArrayView> FirstSenseLemmas(QByteArrayView CntList, int Part, int LexFile) {
   // Only the lines of that kind are read: their keys hold "%PART:LEXFILE:".
@@ -94,30 +82,6 @@ std::vector<QByteArrayView> FirstSenseLemmas(QByteArrayView CntList, int Part, i
   std::sort(Lemmas.begin(), Lemmas.end(),
             [](QByteArrayView A, QByteArrayView B) { return A.compare(B) < 0; });
   Lemmas.erase(std::unique(Lemmas.begin(), Lemmas.end()), Lemmas.end());
-  return Lemmas;
-}
-
-std::vector<QByteArrayView> MostMetLemmas(const std::vector<TSenseCount>& Counts) {
-  // The file is sorted by sense key, so a word's senses come together;
-  // where a file is not, it is sorted by word first.
-  std::vector<std::pair<QByteArrayView, long long>> Met;
-  for (const TSenseCount& Each : Counts)
-    if (Each.Count > 0 && AllLetters(Each.Lemma)) Met.emplace_back(Each.Lemma, Each.Count);
-  const auto ByWord = [](const auto& A, const auto& B) { return A.first.compare(B.first) < 0; };
-  if (!std::is_sorted(Met.begin(), Met.end(), ByWord))
-    std::stable_sort(Met.begin(), Met.end(), ByWord);
-  std::vector<std::pair<long long, QByteArrayView>> Ranked;
-  for (const auto& [Lemma, Count] : Met) {
-    if (!Ranked.empty() && Ranked.back().second == Lemma)
-      Ranked.back().first -= Count;
-    else
-      Ranked.emplace_back(-Count, Lemma);
-  }
-  std::stable_sort(Ranked.begin(), Ranked.end(),
-                   [](const auto& A, const auto& B) { return A.first < B.first; });
-  std::vector<QByteArrayView> Lemmas;
-  Lemmas.reserve(Ranked.size());
-  for (const auto& Each : Ranked) Lemmas.push_back(Each.second);
   return Lemmas;
 }
 

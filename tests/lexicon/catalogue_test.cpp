@@ -123,11 +123,6 @@ TEST(SenseCounts, RankTheWordsByAllTheirSensesMet) {
       "dog%1:05:00:: 1 40\ndog%2:38:00:: 1 30\nrun%2:38:00:: 1 60\nrun%1:04:00:: 2 5\n"
       "ant%1:05:00:: 1 65\nbee%1:05:00:: 1 65\nice_cream%1:13:00:: 1 99\nowl%1:05:00:: 1 0\n"
       "bad line\nyak%1:05:00:: one 3\nemu%1:05:00:: 1 7x\nelk%1:05:00:: 1 4";
-  const auto Counts = ReadSenseCounts(CntList);
-  ASSERT_EQ(Counts.size(), 9u);
-  EXPECT_EQ(MostMetLemmas(Counts),
-            (std::vector<QByteArrayView>{"dog", "ant", "bee", "run", "elk"}));
-  // The start-up's one pass gives the same ranking, within its bounds.
   EXPECT_EQ(MostMetWords(CntList, 3, 10, 100),
             (std::vector<QByteArrayView>{"dog", "ant", "bee", "run", "elk"}));
   EXPECT_EQ(MostMetWords(CntList, 3, 10, 2), (std::vector<QByteArrayView>{"dog", "ant"}));
