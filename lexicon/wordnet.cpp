@@ -31,6 +31,27 @@ QByteArray LemmaKey(const QString& Word) {
   return Word.trimmed().toLower().replace(u' ', u'_').toUtf8();
 }
 
+// The blank-separated fields of a line, one after another, as views into it.
+class TFieldCursor {
+ public:
+  explicit TFieldCursor(QByteArrayView Line) : Rest(Line) {}
+  QByteArrayView Next() {
+    while (!Rest.isEmpty() && Rest.front() == ' ') Rest = Rest.sliced(1);
+    qsizetype Blank = Rest.indexOf(' ');
+    if (Blank < 0) Blank = Rest.size();
+    const QByteArrayView Field = Rest.first(Blank);
+    Rest = Rest.sliced(Blank);
+    return Field;
+  }
+  void Skip(int Count) {
+    while (Count-- > 0) Next();
+  }
+  qint64 Number() { return Next().toLongLong(); }
+
+ private:
+  QByteArrayView Rest;
+};
+
 // The blank-separated fields of a line, as views into it.
 std::vector<QByteArrayView> Fields(QByteArrayView Line) {
   std::vector<QByteArrayView> Result;
@@ -144,18 +165,29 @@ QString TWordNet::FirstDefinition(const QString& Word) const {
 }
 
 bool TWordNet::IsCommonNoun(QByteArrayView Lemma) const {
-  const std::vector<qint64> Offsets = SynsetOffsets(IndexLine(Lemma, TPartOfSpeech::Noun));
-  if (Offsets.empty()) return false;
-  // synset_offset lex_filenum ss_type w_cnt word lex_id [word lex_id]...
-  QByteArrayView Line = LineAt(Files(TPartOfSpeech::Noun).Data, Offsets.front());
-  if (const qsizetype Bar = Line.indexOf(" | "); Bar >= 0) Line.truncate(Bar);
-  const std::vector<QByteArrayView> Field = Fields(Line);
+  // Read field by field where the lines lie: a category of People or
+  // Things asks this of a thousand words at start-up.
+  TFieldCursor Index(IndexLine(Lemma, TPartOfSpeech::Noun));
+  // lemma pos synset_cnt p_cnt [ptr_symbol...] sense_cnt tagsense_cnt offset...
+  Index.Skip(2);
+  const qint64 Synsets = Index.Number();
+  Index.Skip(static_cast<int>(std::clamp<qint64>(Index.Number(), 0, 64)) + 2);
   bool Ok = false;
-  const std::size_t Words = Field.size() > 3 ? Field[3].toUInt(&Ok, 16) : 0;
-  for (std::size_t i = 0; Ok && i < Words && 4 + 2 * i < Field.size(); ++i) {
-    const QByteArrayView Written = Field[4 + 2 * i];
-    if (Written.size() == Lemma.size() && Written.toByteArray().toLower() == Lemma)
-      return Written == Lemma;
+  const qint64 Offset = Index.Next().toLongLong(&Ok);
+  if (Synsets < 1 || !Ok) return false;
+  // synset_offset lex_filenum ss_type w_cnt word lex_id [word lex_id]... |
+  TFieldCursor Data(LineAt(Files(TPartOfSpeech::Noun).Data, Offset));
+  Data.Skip(3);
+  const int Words = Data.Next().toInt(&Ok, 16);
+  for (int i = 0; Ok && i < Words; ++i) {
+    const QByteArrayView Written = Data.Next();
+    Data.Skip(1);
+    if (Written.size() != Lemma.size()) continue;
+    bool Same = true;
+    for (qsizetype c = 0; Same && c < Written.size(); ++c)
+      Same = (Written[c] >= 'A' && Written[c] <= 'Z' ? Written[c] - 'A' + 'a' : Written[c]) ==
+             Lemma[c];
+    if (Same) return Written == Lemma;
   }
   return false;
 }
