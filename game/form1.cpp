@@ -215,11 +215,16 @@ void TForm1::ShowComputerAnswer(const TGuessOutcome& Outcome) { ShowPlay(Outcome
 void TForm1::ShowComputerEnd(const TComputerGame& Game) {
   SetLabel(DeadLbl, ComputerEndShown(Game.State()), "Outcome");
   activateWindow();
+  // The player's word, once the computer has guessed it, and what it means.
+  const QString Meaning = Game.State() == TComputerState::Won && WordHelp
+                              ? WordHelp->Meaning(Game.Pattern())
+                              : QString();
   // Spoken before the message box takes the focus.
-  Announce(NewGameBtn, SpeakComputerEnd(Game));
+  Announce(NewGameBtn, Meaning.isEmpty() ? SpeakComputerEnd(Game)
+                                         : SpeakComputerEnd(Game) + " " + SpeakMeaning(Meaning));
   NewGameBtn->setFocus();
   if (const QString Message = ComputerEndMessage(Game); !Message.isEmpty())
-    ShowMessage(this, Message);
+    ShowMessage(this, WithMeaning(Message, Game.Pattern(), Meaning));
 }
 
 void TForm1::DrawNextPiece(QColor Color) {

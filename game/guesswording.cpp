@@ -80,10 +80,13 @@ QString Sentence(QString Text) {
 
 }  // namespace
 
+QString WithMeaning(const QString& Shown, std::string_view Word, const QString& Meaning) {
+  if (Meaning.trimmed().isEmpty()) return Shown;
+  return Shown + "\n\n" + TGuessWording::tr("%1: %2").arg(Text(Word), Sentence(Meaning));
+}
+
 QString GoodbyeText(std::string_view Word, const QString& Meaning) {
-  if (Meaning.trimmed().isEmpty()) return GoodbyeText(Word);
-  return GoodbyeText(Word) + "\n\n" +
-         TGuessWording::tr("%1: %2").arg(Text(Word), Sentence(Meaning));
+  return WithMeaning(GoodbyeText(Word), Word, Meaning);
 }
 
 QString SpeakMeaning(const QString& Meaning) {

@@ -68,6 +68,9 @@ QString GoodbyeText(std::string_view Word);
 QString GoodbyeText(std::string_view Word, const QString& Meaning);
 // What the word meant, as heard after the end of a game.
 QString SpeakMeaning(const QString& Meaning);
+// Text with what Word means as a second paragraph; Text alone when Meaning
+// is empty.
+QString WithMeaning(const QString& Text, std::string_view Word, const QString& Meaning);
 QString NoWordOfLengthText(int Length);
 QString MaxWordSizeText(int Size);
 QString MaxMistakesText(int Mistakes);
