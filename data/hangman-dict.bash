@@ -12,7 +12,7 @@ _hangman_dict() {
     cword=$COMP_CWORD
   fi
 
-  local commands="convert lookup list flag stats words guess meaning categories help"
+  local commands="convert lookup list flag stats words guess solve meaning categories help"
   if [ "$cword" -eq 1 ]; then
     mapfile -t COMPREPLY < <(compgen -W "$commands --help --version" -- "$cur")
     return
@@ -31,7 +31,7 @@ _hangman_dict() {
       mapfile -t COMPREPLY < <(compgen -W "40 20 10" -- "$cur")
       return
       ;;
-    --letters | --lengths | --missed | --seed | --language)
+    --letters | --lengths | --missed | --seed | --mistakes | --language)
       return
       ;;
   esac
@@ -42,10 +42,11 @@ _hangman_dict() {
     list) options="--letters --lengths" ;;
     flag) options="--set --clear --force" ;;
     words) options="--verbose --force" ;;
-    guess) options="--missed --seed" ;;
+    guess) options="--missed --seed --mistakes" ;;
+    solve) options="--mistakes --seed" ;;
     categories) options="--language" ;;
     help)
-      mapfile -t COMPREPLY < <(compgen -W "convert lookup list flag stats words guess meaning categories" -- "$cur")
+      mapfile -t COMPREPLY < <(compgen -W "convert lookup list flag stats words guess solve meaning categories" -- "$cur")
       return
       ;;
   esac

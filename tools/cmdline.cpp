@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "guesssearch.h"
 #include "guessstrategy.h"
 #include "packedformat.h"
 
@@ -20,13 +21,14 @@ struct TCommandRule {
 };
 
 constexpr std::size_t Unlimited = SIZE_MAX;
-constexpr std::array<TCommandRule, 10> Rules{{
+constexpr std::array<TCommandRule, 11> Rules{{
     {"convert", 2, 2, "--force"},
     {"lookup", 2, Unlimited, ""},
     {"list", 1, 1, "--letters --lengths"},
     {"flag", 3, Unlimited, "--set --clear --force"},
     {"stats", 1, 1, ""},
-    {"guess", 2, 2, "--missed --seed"},
+    {"guess", 2, 2, "--missed --seed --mistakes"},
+    {"solve", 2, 2, "--mistakes --seed"},
     {"words", 2, Unlimited, "--verbose --force"},
     {"meaning", 1, 1, ""},
     {"categories", 0, 0, "--language"},
@@ -83,6 +85,15 @@ std::uint32_t ParseSeed(const std::string& Text) {
   return static_cast<std::uint32_t>(std::stoull(Text));
 }
 
+int ParseMistakes(const std::string& Text) {
+  const bool Digits =
+      !Text.empty() && Text.size() <= 2 &&
+      std::all_of(Text.begin(), Text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const int Value = Digits ? std::stoi(Text) : 0;
+  if (Value < 1 || Value > 26) throw EUsageError("--mistakes takes a number 1 to 26");
+  return Value;
+}
+
 void ApplyOption(TCommandLine& Line, const std::string& Option, const std::string& Value) {
   if (Option == "--force") {
     Line.Force = true;
@@ -112,6 +123,8 @@ void ApplyOption(TCommandLine& Line, const std::string& Option, const std::strin
   } else if (Option == "--seed") {
     Line.Seed = ParseSeed(Value);
     Line.Seeded = true;
+  } else if (Option == "--mistakes") {
+    Line.Mistakes = ParseMistakes(Value);
   }
 }
 
@@ -183,6 +196,14 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
     throw EUsageError("guess: the pattern is letters and '_' for each open one, as in c_w");
   if (Line.Command == "guess" && Line.Operands[1].find(OpenLetter) == std::string::npos)
     throw EUsageError("guess: the pattern has no open letter '_' to guess");
+  if (Line.Command == "solve") {
+    const std::string& Length = Line.Operands[1];
+    const bool Digits =
+        !Length.empty() && Length.size() <= 2 &&
+        std::all_of(Length.begin(), Length.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!Digits || std::stoi(Length) < 1 || std::stoul(Length) > TGuessSearch::LongestWord)
+      throw EUsageError("solve: the length is a number 1 to 64");
+  }
   if (Line.Command == "help") {
     Line.Help = true;
     if (Count == 1) {

@@ -35,6 +35,8 @@ struct TCommandLine {
   std::string Missed;
   bool Seeded = false;
   std::uint32_t Seed = 0;
+  // guess and solve: the game is lost at this miss.
+  int Mistakes = 8;
   std::string Language;  // categories: the language, else the system's
 };
 

@@ -3,11 +3,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "asciicase.h"
 #include "cliui.h"
+#include "clockseed.h"
+#include "guesssearch.h"
 #include "guessstrategy.h"
 #include "lexiconcommands.h"
 #include "packedformat.h"
@@ -172,7 +177,7 @@ int Guess(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   else
     Strategy.SeedFromClock();
   const std::string& Pattern = Line.Operands[1];
-  Strategy.Resume(Session.Dic, Pattern, Line.Missed);
+  Strategy.Resume(Session.Dic, Pattern, Line.Missed, Line.Mistakes);
   const char Letter = Strategy.NextGuess();
   if (Letter == 0) {
     Err << "hangman-dict: no word of " << Line.Operands[0] << " fits " << ToLowerAscii(Pattern);
@@ -184,6 +189,44 @@ int Guess(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   return ExitSuccess;
 }
 
+// The work the exhaustive search may take: enough for the game's list at
+// 4 letters (some minutes and 2 GB), not for its 5 letters.
+constexpr std::uint64_t SolveBudget = 400'000'000'000;
+
+std::string Percent(long long Part, std::size_t Whole) {
+  char Text[16];
+  std::snprintf(Text, sizeof Text, "%.1f%%",
+                100.0 * static_cast<double>(Part) / static_cast<double>(Whole));
+  return Text;
+}
+
+int Solve(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
+  TSession Session(Err, false);
+  if (!Session.Load(Line.Operands[0])) return ExitError;
+  const int Length = std::stoi(Line.Operands[1]);
+  TGuessStrategy Gather;
+  Gather.NewGame(Session.Dic, Length);
+  const std::vector<std::string>& Words = Gather.Candidates();
+  Out << "words of " << Length << " letters: " << Words.size() << '\n';
+  if (Words.empty()) return ExitMiss;
+  TGuessSearch Search(Words);
+  std::mt19937 Random(Line.Seeded ? Line.Seed : ClockSeed());
+  const long long Wins = Search.StrategyWins(
+      Search.All(), Line.Mistakes, TGuessStrategy::DefaultBudget,
+      [&Random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(Random); });
+  Out << "mistakes allowed: " << Line.Mistakes << '\n';
+  Out << "computer wins: " << Wins << " (" << Percent(Wins, Words.size()) << ")\n";
+  Search.Forget();
+  std::uint64_t Budget = SolveBudget;
+  const long long Best = Search.BestWins(Search.All(), Line.Mistakes, Budget);
+  if (Best == TGuessSearch::Unfinished)
+    Out << "best play: the search did not finish\n";
+  else
+    Out << "best play wins: " << Best << " (" << Percent(Best, Words.size()) << "), "
+        << Search.Remembered() << " states searched\n";
+  return ExitSuccess;
+}
+
 }  // namespace
 
 int RunCommand(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
@@ -192,6 +235,7 @@ int RunCommand(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   if (Line.Command == "list") return List(Line, Out, Err);
   if (Line.Command == "flag") return Flag(Line, Out, Err);
   if (Line.Command == "guess") return Guess(Line, Out, Err);
+  if (Line.Command == "solve") return Solve(Line, Out, Err);
   if (Line.Command == "words") return MakeWords(Line, Out, Err);
   if (Line.Command == "meaning") return PrintMeaning(Line, Out, Err);
   if (Line.Command == "categories") return PrintCategories(Line, Out, Err);
