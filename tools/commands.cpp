@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -23,7 +25,7 @@ namespace {
 
 // A dictionary that answers through Err.
 struct TSession {
-  TSession(std::ostream& Err, bool Force) : UI(Err, Force), Err(Err) { Dic.UI = &UI; }
+  TSession(std::ostream& Err, bool Force) : UI(Err, Force), Err(Err), Force(Force) { Dic.UI = &UI; }
   TSession(const TSession&) = delete;
   TSession& operator=(const TSession&) = delete;
 
@@ -43,15 +45,24 @@ struct TSession {
   }
 
   // False, with a message, when Name is a folder, which --force never
-  // replaces: checked before any work is done.
-  bool Writable(const std::string& Name) { return !IsFolderTarget(Name, Err); }
+  // replaces, or "-" on a terminal, where packed bytes would only garble
+  // the screen (as gzip refuses, unless forced): checked before any work.
+  bool Writable(const std::string& Name) {
+    if (Name == "-" && !Force && ::isatty(STDOUT_FILENO)) {
+      Err << ToolMessage(
+          "a packed dictionary is not written to a terminal; use --force to write it anyway");
+      return false;
+    }
+    return !IsFolderTarget(Name, Err);
+  }
 
   TCliUI UI;
   std::ostream& Err;
+  bool Force;
   TDic Dic;
 };
 
-int Convert(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
+int Convert(const TDictCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   TSession Session(Err, Line.Force);
   if (!Session.Writable(Line.Operands[1]) || !Session.Load(Line.Operands[0]) ||
       !Session.Save(Line.Operands[1], Out))
@@ -59,7 +70,7 @@ int Convert(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   return ExitSuccess;
 }
 
-int Lookup(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
+int Lookup(const TDictCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   TSession Session(Err, false);
   if (!Session.Load(Line.Operands[0])) return ExitError;
   int Status = ExitSuccess;
@@ -83,7 +94,7 @@ int Lookup(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   return Status;
 }
 
-int List(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
+int List(const TDictCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   TSession Session(Err, false);
   if (!Session.Load(Line.Operands[0])) return ExitError;
   TDic& Dic = Session.Dic;
@@ -94,7 +105,7 @@ int List(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   return ExitSuccess;
 }
 
-int Flag(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
+int Flag(const TDictCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   const std::string& In = Line.Operands[0];
   const std::string& OutName = Line.Operands[1];
   if (IsExpandedName(OutName)) {
@@ -142,7 +153,7 @@ int Flag(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   return Session.Save(OutName, Out) ? ExitSuccess : ExitError;
 }
 
-int Stats(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
+int Stats(const TDictCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   TSession Session(Err, false);
   if (!Session.Load(Line.Operands[0])) return ExitError;
   TDic& Dic = Session.Dic;
@@ -168,7 +179,7 @@ int Stats(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   return ExitSuccess;
 }
 
-int Guess(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
+int Guess(const TDictCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   TSession Session(Err, false);
   if (!Session.Load(Line.Operands[0])) return ExitError;
   TGuessStrategy Strategy;
@@ -200,7 +211,7 @@ std::string Percent(long long Part, std::size_t Whole) {
   return Text;
 }
 
-int Solve(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
+int Solve(const TDictCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   TSession Session(Err, false);
   if (!Session.Load(Line.Operands[0])) return ExitError;
   const int Length = std::stoi(Line.Operands[1]);
@@ -229,7 +240,7 @@ int Solve(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
 
 }  // namespace
 
-int RunCommand(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
+int RunCommand(const TDictCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   if (Line.Command == "convert") return Convert(Line, Out, Err);
   if (Line.Command == "lookup") return Lookup(Line, Out, Err);
   if (Line.Command == "list") return List(Line, Out, Err);

@@ -7,7 +7,7 @@
 #include "cliui.h"
 #include "commands.h"
 
-int PrintMeaning(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
+int PrintMeaning(const TDictCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   const TWordNet WordNet(TLexiconPaths::FromEnvironment().WordNet);
   const QString Word = QString::fromStdString(Line.Operands[0]);
   const QStringList Definitions = WordNet.Definitions(Word);
@@ -21,7 +21,7 @@ int PrintMeaning(const TCommandLine& Line, std::ostream& Out, std::ostream& Err)
   return ExitSuccess;
 }
 
-int PrintCategories(const TCommandLine& Line, std::ostream& Out, std::ostream&) {
+int PrintCategories(const TDictCommandLine& Line, std::ostream& Out, std::ostream&) {
   const QString Language =
       Line.Language.empty() ? QLocale::system().name() : QString::fromStdString(Line.Language);
   const TCatalogue Catalogue(TLexiconPaths::FromEnvironment(), Language);

@@ -7,5 +7,5 @@
 
 #include "cmdline.h"
 
-int PrintMeaning(const TCommandLine& Line, std::ostream& Out, std::ostream& Err);
-int PrintCategories(const TCommandLine& Line, std::ostream& Out, std::ostream& Err);
+int PrintMeaning(const TDictCommandLine& Line, std::ostream& Out, std::ostream& Err);
+int PrintCategories(const TDictCommandLine& Line, std::ostream& Out, std::ostream& Err);

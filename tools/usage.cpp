@@ -56,7 +56,8 @@ constexpr std::string_view Footer =
     "Options may come anywhere after COMMAND; \"--\" ends them, so that a file\n"
     "or a word beginning with \"-\" can follow. An existing OUT is replaced\n"
     "only with --force, a directory never; an OUT of \"-\" is standard output.\n"
-    "hangman-dict --version prints the version.\n"
+    "hangman-dict --help (-h) prints this text, hangman-dict --version (-V)\n"
+    "the version.\n"
     "Exit status: 0 success, 1 a word not found (guess: no word fits;\n"
     "meaning: none known),\n"
     "2 a usage, file or write error.\n";
@@ -92,7 +93,8 @@ std::string UsageText(std::string_view Command) {
 std::string VersionText() {
   return "hangman-dict (Hangman) " HANGMAN_VERSION
          "\n"
-         "License GPL-3.0-or-later: GNU GPL version 3 or later.\n"
+         "Copyright (C) 2026 The Hangman developers\n"
+         "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
          "This is free software: you are free to change and redistribute it.\n"
          "There is NO WARRANTY, to the extent permitted by law.\n";
 }

@@ -280,7 +280,11 @@ INSTANTIATE_TEST_SUITE_P(
         TCase{"LengthZeroAlone", {"list", "@words.dic", "--lengths", "0"}, 2, "", LengthsTaken},
         TCase{"Length256Alone", {"list", "@words.dic", "--lengths", "256"}, 2, "", LengthsTaken},
         TCase{"LengthsUpTo256", {"list", "@words.dic", "--lengths", "1-256"}, 2, "", LengthsTaken},
-        TCase{"LengthsWithoutValue", {"list", "@words.dic", "--lengths"}, 2, "", "needs a value"},
+        TCase{"LengthsWithoutValue",
+              {"list", "@words.dic", "--lengths"},
+              2,
+              "",
+              "option '--lengths' requires an argument"},
         TCase{"MissingFile", {"list", "@missing.dic"}, 2, "", "@missing.dic not found"}),
     CaseName);
 
@@ -517,6 +521,24 @@ INSTANTIATE_TEST_SUITE_P(
         TCase{"LengthNotANumber", {"solve", "@words.txt", "x"}, 2, "", "the length is a number"},
         TCase{"LengthTooLong", {"solve", "@words.txt", "65"}, 2, "", "the length is a number"},
         TCase{"NoLength", {"solve", "@words.txt"}, 2, "", "wrong number of arguments"}),
+    CaseName);
+
+// An existing OUT is refused before the work, with no report after the
+// refusal; the report comes once the list is saved.
+INSTANTIATE_TEST_SUITE_P(
+    Words, ToolCaseTest,
+    ::testing::Values(TCase{"OutExists",
+                            {"words", "@words.txt", "@existing.dic"},
+                            2,
+                            "",
+                            "hangman-dict: @existing.dic exists; use --force to overwrite it",
+                            "@existing.dic",
+                            "keep me\n"},
+                      TCase{"OutExistsWithForce",
+                            {"words", "@words.txt", "@existing.dic", "--force"},
+                            0,
+                            "Words of 3 to 10 letters a-z in <...>existing.dic: <...>",
+                            ""}),
     CaseName);
 
 // A tie (n and t after ca_) goes either way by the seed, and one seed always
