@@ -12,7 +12,7 @@ _hangman_dict() {
     cword=$COMP_CWORD
   fi
 
-  local commands="convert lookup list flag stats words guess solve help"
+  local commands="convert lookup list flag stats words guess solve meaning categories help"
   if [ "$cword" -eq 1 ]; then
     mapfile -t COMPREPLY < <(compgen -W "$commands --help --version" -- "$cur")
     return
@@ -48,8 +48,9 @@ _hangman_dict() {
     words) options="--language --verbose --force" ;;
     guess) options="--missed --seed --mistakes" ;;
     solve) options="--mistakes --seed" ;;
+    categories) options="--language" ;;
     help)
-      mapfile -t COMPREPLY < <(compgen -W "convert lookup list flag stats words guess solve" -- "$cur")
+      mapfile -t COMPREPLY < <(compgen -W "convert lookup list flag stats words guess solve meaning categories" -- "$cur")
       return
       ;;
   esac

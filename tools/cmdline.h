@@ -24,7 +24,6 @@ struct TDictCommandLine {
   std::vector<std::string> Operands;  // files first, then words
   bool Force = false;
   bool Verbose = false;  // words: name the words each rule drops
-  std::string Language;  // words: the language's folding and lists ("fr"); "" for English
   char FirstLetter = 'a';
   char LastLetter = 'z';
   std::uint8_t MinLen = 1;
@@ -38,6 +37,9 @@ struct TDictCommandLine {
   std::uint32_t Seed = 0;
   // guess and solve: the game is lost at this miss.
   int Mistakes = 8;
+  // categories: the language, else the system's; words: the language's
+  // folding and lists ("fr"), English for none or "en".
+  std::string Language;
 };
 
 // Throws EUsageError for an unknown command or option, a bad option value,

@@ -93,6 +93,10 @@ int MakeWords(const TDictCommandLine& Line, std::ostream& StdOut, std::ostream& 
   // Another language's list is UTF-8 text, each entry taken whole and folded
   // to a-z by that language's rules, its names left out, its own lists applied.
   const TLanguageWords* Language = FindLanguageWords(Line.Language);
+  if (!Language && !Line.Language.empty() && Line.Language != "en") {
+    Err << ToolMessage("--language takes en, fr, de, es, it, pt_BR or nl");
+    return ExitError;
+  }
   std::vector<std::string> Entries;
   std::string Named;
   for (const std::string& Source : Sources) {

@@ -2,6 +2,129 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>TCatalogue</name>
+    <message>
+        <source>Animals</source>
+        <translation>Animaux</translation>
+    </message>
+    <message>
+        <source>Clothing</source>
+        <translation>Vêtements</translation>
+    </message>
+    <message>
+        <source>Computers</source>
+        <translation>Informatique</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Monnaies</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Fruits</source>
+        <translation>Fruits</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Inventions</source>
+        <translation>Inventions</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objets</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personnes</translation>
+    </message>
+    <message>
+        <source>Professions</source>
+        <translation>Métiers</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Sports</source>
+        <translation>Sports</translation>
+    </message>
+    <message>
+        <source>Transportation</source>
+        <translation>Transports</translation>
+    </message>
+    <message>
+        <source>Vegetables</source>
+        <translation>Légumes</translation>
+    </message>
+    <message>
+        <source>World Capitals</source>
+        <translation>Capitales du monde</translation>
+    </message>
+    <message>
+        <source>Things</source>
+        <translation>Choses</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Corps</translation>
+    </message>
+    <message>
+        <source>Feelings</source>
+        <translation>Sentiments</translation>
+    </message>
+    <message>
+        <source>Food</source>
+        <translation>Nourriture</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Lieux</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Nature</translation>
+    </message>
+    <message>
+        <source>Plants</source>
+        <translation>Plantes</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <translation>Formes</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>Mouvement</translation>
+    </message>
+    <message>
+        <source>All words</source>
+        <translation>Tous les mots</translation>
+    </message>
+    <message>
+        <source>Everyday words</source>
+        <translation>Mots de tous les jours</translation>
+    </message>
+</context>
+<context>
     <name>TDicForm</name>
     <message>
         <source>Select a dictionary</source>
@@ -408,6 +531,14 @@ votre mot</translation>
         <source>Game ended</source>
         <translation>Partie arrêtée</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>It means: %1</source>
+        <translation>Cela veut dire&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>THPiece</name>
@@ -574,6 +705,17 @@ votre mot</translation>
     <message>
         <source>Save %1?</source>
         <translation>Enregistrer %1&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>TTeacherList</name>
+    <message>
+        <source>it holds no word of 3 to 10 letters a-z</source>
+        <translation>elle ne contient aucun mot de 3 à 10 lettres a-z</translation>
+    </message>
+    <message>
+        <source>Cannot play %1: %2</source>
+        <translation>Impossible de jouer avec %1&#xa0;: %2</translation>
     </message>
 </context>
 </TS>

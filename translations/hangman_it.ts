@@ -2,6 +2,129 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>TCatalogue</name>
+    <message>
+        <source>Animals</source>
+        <translation>Animali</translation>
+    </message>
+    <message>
+        <source>Clothing</source>
+        <translation>Abbigliamento</translation>
+    </message>
+    <message>
+        <source>Computers</source>
+        <translation>Informatica</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Valute</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Fruits</source>
+        <translation>Frutta</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Inventions</source>
+        <translation>Invenzioni</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Numeri</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Oggetti</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Persone</translation>
+    </message>
+    <message>
+        <source>Professions</source>
+        <translation>Professioni</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>Sports</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>Transportation</source>
+        <translation>Trasporti</translation>
+    </message>
+    <message>
+        <source>Vegetables</source>
+        <translation>Verdure</translation>
+    </message>
+    <message>
+        <source>World Capitals</source>
+        <translation>Capitali del mondo</translation>
+    </message>
+    <message>
+        <source>Things</source>
+        <translation>Cose</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Corpo</translation>
+    </message>
+    <message>
+        <source>Feelings</source>
+        <translation>Sentimenti</translation>
+    </message>
+    <message>
+        <source>Food</source>
+        <translation>Cibo</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Luoghi</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Natura</translation>
+    </message>
+    <message>
+        <source>Plants</source>
+        <translation>Piante</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>Movimento</translation>
+    </message>
+    <message>
+        <source>All words</source>
+        <translation>Tutte le parole</translation>
+    </message>
+    <message>
+        <source>Everyday words</source>
+        <translation>Parole di tutti i giorni</translation>
+    </message>
+</context>
+<context>
     <name>TDicForm</name>
     <message>
         <source>Select a dictionary</source>
@@ -407,6 +530,14 @@ la tua parola</translation>
         <source>Game ended</source>
         <translation>Partita interrotta</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>It means: %1</source>
+        <translation>Significa: %1</translation>
+    </message>
 </context>
 <context>
     <name>THPiece</name>
@@ -573,6 +704,17 @@ la tua parola</translation>
     <message>
         <source>Save %1?</source>
         <translation>Salvare %1?</translation>
+    </message>
+</context>
+<context>
+    <name>TTeacherList</name>
+    <message>
+        <source>it holds no word of 3 to 10 letters a-z</source>
+        <translation>non contiene nessuna parola di 3-10 lettere a-z</translation>
+    </message>
+    <message>
+        <source>Cannot play %1: %2</source>
+        <translation>Impossibile giocare con %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,129 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>TCatalogue</name>
+    <message>
+        <source>Animals</source>
+        <translation>Dieren</translation>
+    </message>
+    <message>
+        <source>Clothing</source>
+        <translation>Kleding</translation>
+    </message>
+    <message>
+        <source>Computers</source>
+        <translation>Computers</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Munteenheden</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Makkelijk</translation>
+    </message>
+    <message>
+        <source>Fruits</source>
+        <translation>Fruit</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Moeilijk</translation>
+    </message>
+    <message>
+        <source>Inventions</source>
+        <translation>Uitvindingen</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Getallen</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Voorwerpen</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Mensen</translation>
+    </message>
+    <message>
+        <source>Professions</source>
+        <translation>Beroepen</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Ruimte</translation>
+    </message>
+    <message>
+        <source>Sports</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>Transportation</source>
+        <translation>Vervoer</translation>
+    </message>
+    <message>
+        <source>Vegetables</source>
+        <translation>Groenten</translation>
+    </message>
+    <message>
+        <source>World Capitals</source>
+        <translation>Hoofdsteden van de wereld</translation>
+    </message>
+    <message>
+        <source>Things</source>
+        <translation>Dingen</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Lichaam</translation>
+    </message>
+    <message>
+        <source>Feelings</source>
+        <translation>Gevoelens</translation>
+    </message>
+    <message>
+        <source>Food</source>
+        <translation>Eten</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Plaatsen</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Natuur</translation>
+    </message>
+    <message>
+        <source>Plants</source>
+        <translation>Planten</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <translation>Vormen</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>Beweging</translation>
+    </message>
+    <message>
+        <source>All words</source>
+        <translation>Alle woorden</translation>
+    </message>
+    <message>
+        <source>Everyday words</source>
+        <translation>Woorden van elke dag</translation>
+    </message>
+</context>
+<context>
     <name>TDicForm</name>
     <message>
         <source>Select a dictionary</source>
@@ -406,6 +529,14 @@ je woord geraden</translation>
         <source>Game ended</source>
         <translation>Spel gestopt</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>It means: %1</source>
+        <translation>Dat betekent: %1</translation>
+    </message>
 </context>
 <context>
     <name>THPiece</name>
@@ -572,6 +703,17 @@ je woord geraden</translation>
     <message>
         <source>Save %1?</source>
         <translation>%1 opslaan?</translation>
+    </message>
+</context>
+<context>
+    <name>TTeacherList</name>
+    <message>
+        <source>it holds no word of 3 to 10 letters a-z</source>
+        <translation>er staat geen woord van 3 tot 10 letters a-z in</translation>
+    </message>
+    <message>
+        <source>Cannot play %1: %2</source>
+        <translation>Kan niet spelen met %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,129 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>TCatalogue</name>
+    <message>
+        <source>Animals</source>
+        <translation>Animais</translation>
+    </message>
+    <message>
+        <source>Clothing</source>
+        <translation>Roupas</translation>
+    </message>
+    <message>
+        <source>Computers</source>
+        <translation>Informática</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Moedas</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Fruits</source>
+        <translation>Frutas</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Inventions</source>
+        <translation>Invenções</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Médio</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objetos</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Pessoas</translation>
+    </message>
+    <message>
+        <source>Professions</source>
+        <translation>Profissões</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>Sports</source>
+        <translation>Esportes</translation>
+    </message>
+    <message>
+        <source>Transportation</source>
+        <translation>Transportes</translation>
+    </message>
+    <message>
+        <source>Vegetables</source>
+        <translation>Legumes</translation>
+    </message>
+    <message>
+        <source>World Capitals</source>
+        <translation>Capitais do mundo</translation>
+    </message>
+    <message>
+        <source>Things</source>
+        <translation>Coisas</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Corpo</translation>
+    </message>
+    <message>
+        <source>Feelings</source>
+        <translation>Sentimentos</translation>
+    </message>
+    <message>
+        <source>Food</source>
+        <translation>Comida</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Lugares</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Natureza</translation>
+    </message>
+    <message>
+        <source>Plants</source>
+        <translation>Plantas</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <translation>Formas</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>Movimento</translation>
+    </message>
+    <message>
+        <source>All words</source>
+        <translation>Todas as palavras</translation>
+    </message>
+    <message>
+        <source>Everyday words</source>
+        <translation>Palavras do dia a dia</translation>
+    </message>
+</context>
+<context>
     <name>TDicForm</name>
     <message>
         <source>Select a dictionary</source>
@@ -407,6 +530,14 @@ sua palavra</translation>
         <source>Game ended</source>
         <translation>Jogo encerrado</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>It means: %1</source>
+        <translation>Significa: %1</translation>
+    </message>
 </context>
 <context>
     <name>THPiece</name>
@@ -573,6 +704,17 @@ sua palavra</translation>
     <message>
         <source>Save %1?</source>
         <translation>Salvar %1?</translation>
+    </message>
+</context>
+<context>
+    <name>TTeacherList</name>
+    <message>
+        <source>it holds no word of 3 to 10 letters a-z</source>
+        <translation>ela não tem nenhuma palavra de 3 a 10 letras a-z</translation>
+    </message>
+    <message>
+        <source>Cannot play %1: %2</source>
+        <translation>Não é possível jogar com %1: %2</translation>
     </message>
 </context>
 </TS>

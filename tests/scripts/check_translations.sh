@@ -10,7 +10,7 @@ root=$1 lupdate=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$root"/translations/*.ts "$work"/
-(cd "$root" && "$lupdate" -silent -locations none game dialogs play dictionary/form app ui desktop \
+(cd "$root" && "$lupdate" -silent -locations none game dialogs play dictionary/form app ui desktop lexicon \
   -ts "$work"/*.ts)
 status=0
 for ts in "$work"/*.ts; do
