@@ -46,7 +46,7 @@ QString ChooseStartUpWords(TForm1& MainForm, const TWordsChoice& Otherwise,
     if (Hints) *Hints = Teacher->Words.Hints;
     return {};
   }
-  const TPlayerList List = ReadPlayerList(Chosen);
+  const TPlayerList List = ReadPlayerList(Chosen, LetterFoldFor(Otherwise.Language));
   if (List.Failure != TListFailure::None) {
     ShowMessage(&MainForm, TPlayerWordsText::FallBack(Chosen, List, Otherwise.File));
     return LoadStartUpWords(MainForm, Otherwise, GameList);

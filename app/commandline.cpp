@@ -130,6 +130,9 @@ TGameCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
       "computer-guesses",
       "The computer guesses your word: New Game asks its length, and you "
       "mark where each letter the computer guesses belongs.");
+  const QCommandLineOption Language(
+      "language", "Play in the language CODE (fr, de, es, it, pt_BR, nl, en), not the desktop's.",
+      "CODE");
   const QCommandLineOption ListCategories("list-categories",
                                           "Print the categories of words, one a line, and exit.");
   const QCommandLineOption Category(
@@ -140,6 +143,7 @@ TGameCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
   Parser.addOption(ChooseWords);
   Parser.addOption(TwoPlayers);
   Parser.addOption(ComputerGuesses);
+  Parser.addOption(Language);
   // Qt's name for the help of every option: the same help here.
   QCommandLineOption HiddenHelpAll("help-all");
   HiddenHelpAll.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -212,6 +216,7 @@ TGameCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
                       "options '--two-players' and '--computer-guesses' cannot be used together");
   Result.TwoPlayers = Parser.isSet(TwoPlayers);
   Result.ComputerGuesses = Parser.isSet(ComputerGuesses);
+  if (Parser.isSet(Language)) Result.Language = ToBytes(Parser.values(Language).constLast());
   if (Parser.isSet("platform")) Result.Platform = ToBytes(Parser.values("platform").constLast());
   if (Parser.isSet("display")) Result.Display = ToBytes(Parser.values("display").constLast());
   return Result;

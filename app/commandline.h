@@ -29,6 +29,7 @@ struct TGameCommandLine {
   // both at once are refused.
   bool TwoPlayers = false;       // --two-players: a friend types the secret word
   bool ComputerGuesses = false;  // --computer-guesses: the computer guesses the player's word
+  std::string Language;          // --language CODE: play in this language, not the desktop's
   // Qt's own -platform and -display, when given: they decide which display
   // is looked for.
   std::string Platform;

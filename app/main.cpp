@@ -4,6 +4,7 @@
 // hidden secret-word dialog, dictionary form and letter-placement dialog),
 // the way of playing the command line picks, then the event loop.
 #include <QApplication>
+#include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -14,11 +15,13 @@
 #include "commandline.h"
 #include "display.h"
 #include "fileio.h"
+#include "language.h"
 #include "playerwords.h"
 #include "playmode.h"
 #include "quitwhenpainted.h"
 #include "startup.h"
 #include "teacherlist.h"
+#include "translators.h"
 #include "udict.h"
 #include "wordchoice.h"
 #include "wordhelp.h"
@@ -61,18 +64,22 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "%s: cannot open a window: %s\n", Line.Program.c_str(), Reason.c_str());
     return NoDisplayExitCode;
   }
+  const TLanguageChoice Language = ChooseLanguage(Line.Program, Line.Language, std::getenv);
+  std::fputs(Language.Warning.c_str(), stderr);
   const std::unique_ptr<QApplication> App = MakeApplication(argc, argv, Line.Program, Getenv);
+  const auto Translations =
+      InstallTranslations(Language.Code, TranslationsFolder(ExecutableFolder()));
   // The name message boxes carry as their title. A display name set apart
   // from it would be appended to every window's title, captions included.
-  QApplication::setApplicationName("Hangman");
+  QApplication::setApplicationName(QCoreApplication::translate("TForm1", "Hangman"));
   QApplication::setDesktopFileName("hangman");
   QApplication::setWindowIcon(HangmanIcon());
 
-  // --words, else the player's own list, else the game's; with
-  // --choose-words that is what Cancel in the dialog leaves. A --words list
-  // that cannot play stops the run before any window.
-  const std::string GameList = ExecutableFolder() + "/" + WordsFileName;
-  const TWordsChoice Words = ChooseWordsFile(Line, std::getenv, ExecutableFolder());
+  // --words, else the player's own list, else the game's in the run's
+  // language; with --choose-words that is what Cancel in the dialog leaves.
+  // A --words list that cannot play stops the run before any window.
+  const std::string GameList = GameWordsFile(ExecutableFolder(), Language.Code);
+  const TWordsChoice Words = ChooseWordsFile(Line, std::getenv, ExecutableFolder(), Language.Code);
   // A category's words, or a teacher's list with hints (a player's list
   // that is a KVTML file or word-tab-hint lines), stand in for the list.
   const std::optional<TTeacherList> Teacher =
@@ -81,7 +88,7 @@ int main(int argc, char* argv[]) {
           : ReadTeacherList(Words.File);
   std::optional<TPlayerList> Given;
   if (Words.Source == TWordsSource::CommandLine && !Category && !Teacher) {
-    Given = ReadPlayerList(Words.File);
+    Given = ReadPlayerList(Words.File, LetterFoldFor(Words.Language));
     if (Given->Failure != TListFailure::None) {
       std::fprintf(stderr, "%s: %s: %s\n", Line.Program.c_str(),
                    ShownFileName(Words.File).toLocal8Bit().constData(),

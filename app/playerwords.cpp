@@ -101,7 +101,8 @@ QString LoadStartUpWords(TForm1& MainForm, const TWordsChoice& Choice, const std
     MainForm.LoadWords(Choice.File);
     return {};
   }
-  const TPlayerList List = Given ? *Given : ReadPlayerList(Choice.File);
+  const TPlayerList List =
+      Given ? *Given : ReadPlayerList(Choice.File, LetterFoldFor(Choice.Language));
   if (List.Failure != TListFailure::None) {
     ShowMessage(&MainForm, TPlayerWordsText::FallBack(Choice.File, List, GameList));
     MainForm.LoadWords(GameList);

@@ -13,18 +13,30 @@ std::string PlayerWordsFile(const TGetenv& Getenv) {
   return {};
 }
 
+std::string GameWordsFileName(const std::string& Language) {
+  if (Language.empty() || Language == "en") return WordsFileName;
+  std::string Name = WordsFileName;
+  return Name.insert(Name.rfind('.'), "-" + Language);
+}
+
+std::string GameWordsFile(const std::string& ExeFolder, const std::string& Language) {
+  if (const std::string Own = ExeFolder + "/" + GameWordsFileName(Language); FileExists(Own))
+    return Own;
+  return ExeFolder + "/" + WordsFileName;
+}
+
 TWordsChoice ChooseWordsFile(const TGameCommandLine& Line, const TGetenv& Getenv,
-                             const std::string& ExeFolder) {
-  if (Line.HasWordsFile) return {Line.WordsFile, TWordsSource::CommandLine};
+                             const std::string& ExeFolder, const std::string& Language) {
+  if (Line.HasWordsFile) return {Line.WordsFile, TWordsSource::CommandLine, Language};
   // A name that cannot be looked up (a folder on the way that may not be
   // searched) counts as there, so that the load says why it cannot be read
   // rather than the player's list being passed over without a word.
   if (const std::string Own = PlayerWordsFile(Getenv); !Own.empty() && FileExists(Own))
-    return {Own, TWordsSource::DataFolder};
-  return {ExeFolder + "/" + WordsFileName, TWordsSource::Game};
+    return {Own, TWordsSource::DataFolder, Language};
+  return {GameWordsFile(ExeFolder, Language), TWordsSource::Game, Language};
 }
 
 std::string StartUpWordsFile(const TGameCommandLine& Line, const TGetenv& Getenv,
-                             const std::string& ExeFolder) {
-  return ChooseWordsFile(Line, Getenv, ExeFolder).File;
+                             const std::string& ExeFolder, const std::string& Language) {
+  return ChooseWordsFile(Line, Getenv, ExeFolder, Language).File;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which word list a run reads: the file given with --words, else the
 // player's own list in the data folder ($XDG_DATA_HOME/hangman, or
-// ~/.local/share/hangman), else the game's list beside the executable.
+// ~/.local/share/hangman), else the game's list beside the executable, in
+// the language of the run.
 // Deciding reads nothing; the start-up load reports whatever is wrong with
 // the file chosen.
 #pragma once
@@ -18,6 +19,13 @@ using TGetenv = std::function<const char*(const char*)>;
 // neither XDG_DATA_HOME (absolute) nor HOME says.
 std::string PlayerWordsFile(const TGetenv& Getenv);
 
+// The name of the game's own list of Language ("en", "fr", "pt_BR") beside
+// the executable: HangmanWords.txt for English, HangmanWords-fr.txt for French.
+std::string GameWordsFileName(const std::string& Language);
+// The game's own list a run in Language plays: the language's where the
+// build made one, else the English list.
+std::string GameWordsFile(const std::string& ExeFolder, const std::string& Language);
+
 // Where the list a run reads comes from: a player's list (--words, the
 // data folder) is read by the player's list reader, the game's own by the
 // dictionary's loader.
@@ -26,10 +34,11 @@ enum class TWordsSource { CommandLine, DataFolder, Game };
 struct TWordsChoice {
   std::string File;
   TWordsSource Source = TWordsSource::Game;
+  std::string Language = "en";  // a player's list is read with its letter fold
 };
 
 // ExeFolder: the folder of the running executable, without a slash at the end.
 TWordsChoice ChooseWordsFile(const TGameCommandLine& Line, const TGetenv& Getenv,
-                             const std::string& ExeFolder);
+                             const std::string& ExeFolder, const std::string& Language = "en");
 std::string StartUpWordsFile(const TGameCommandLine& Line, const TGetenv& Getenv,
-                             const std::string& ExeFolder);
+                             const std::string& ExeFolder, const std::string& Language = "en");

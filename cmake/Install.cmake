@@ -10,6 +10,9 @@ set(HANGMAN_APP_DIR "lib/hangman" CACHE STRING
     "Folder, under the prefix, of the game and its HangmanWords.txt")
 set(HANGMAN_LINK_DIR "${CMAKE_INSTALL_BINDIR}" CACHE STRING
     "Folder, under the prefix, of the link that starts the game")
+# The game's translations, in the package's share folder; the game finds
+# them from its own folder.
+set(HangmanTranslationsDir ${CMAKE_INSTALL_DATADIR}/hangman/translations)
 
 set(HangmanData ${PROJECT_SOURCE_DIR}/data)
 set(HangmanDestinations ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_DATADIR}/applications
@@ -19,7 +22,14 @@ set(HangmanDestinations ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_DATADIR}/applica
     ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 if(TARGET hangman)
   list(APPEND HangmanDestinations ${HANGMAN_APP_DIR} ${HANGMAN_LINK_DIR})
+  if(HANGMAN_TRANSLATIONS)
+    list(APPEND HangmanDestinations ${HangmanTranslationsDir})
+  endif()
 endif()
+foreach(Pair IN LISTS HANGMAN_LOCAL_MAN_PAGES)
+  string(REGEX REPLACE "=.*" "" Language ${Pair})
+  list(APPEND HangmanDestinations ${CMAKE_INSTALL_MANDIR}/${Language}/man6)
+endforeach()
 
 install(CODE "
   set(Record \"${PROJECT_BINARY_DIR}/install_folders.txt\")
@@ -56,7 +66,15 @@ install(FILES ${HangmanData}/hangman-dict.bash
 
 if(TARGET hangman)
   install(TARGETS hangman RUNTIME DESTINATION ${HANGMAN_APP_DIR})
-  install(FILES $<TARGET_FILE_DIR:hangman>/HangmanWords.txt DESTINATION ${HANGMAN_APP_DIR})
+  install(FILES $<TARGET_FILE_DIR:hangman>/HangmanWords.txt ${HANGMAN_LANGUAGE_WORDS_FILES}
+          DESTINATION ${HANGMAN_APP_DIR})
+  if(HANGMAN_TRANSLATIONS)
+    install(FILES ${HANGMAN_TRANSLATIONS} DESTINATION ${HangmanTranslationsDir})
+  endif()
+  cmake_path(RELATIVE_PATH HangmanTranslationsDir BASE_DIRECTORY ${HANGMAN_APP_DIR}
+             OUTPUT_VARIABLE HangmanTranslationsFromApp)
+  target_compile_definitions(hangman_app
+                             PRIVATE HANGMAN_TRANSLATIONS_FROM_APP="${HangmanTranslationsFromApp}")
 
   # The link is made in the build tree and installed as a link, so that the
   # install manifest lists it and uninstalling removes it.
@@ -78,6 +96,12 @@ if(TARGET hangman)
   file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/hangman-path.txt CONTENT "$<TARGET_FILE:hangman>\n")
 endif()
 
+foreach(Pair IN LISTS HANGMAN_LOCAL_MAN_PAGES)
+  string(REPLACE "=" ";" Pair ${Pair})
+  list(GET Pair 0 Language)
+  list(GET Pair 1 Page)
+  install(FILES ${Page} DESTINATION ${CMAKE_INSTALL_MANDIR}/${Language}/man6)
+endforeach()
 foreach(Page IN LISTS HANGMAN_MAN_PAGES)
   string(REGEX MATCH "[0-9]$" Section "${Page}")
   install(FILES ${Page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${Section})

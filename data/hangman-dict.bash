@@ -31,7 +31,11 @@ _hangman_dict() {
       mapfile -t COMPREPLY < <(compgen -W "40 20 10" -- "$cur")
       return
       ;;
-    --letters | --lengths | --missed | --seed | --mistakes | --language)
+    --language)
+      mapfile -t COMPREPLY < <(compgen -W "en fr de es it pt_BR nl" -- "$cur")
+      return
+      ;;
+    --letters | --lengths | --missed | --seed | --mistakes)
       return
       ;;
   esac
@@ -41,7 +45,7 @@ _hangman_dict() {
     convert) options="--force" ;;
     list) options="--letters --lengths" ;;
     flag) options="--set --clear --force" ;;
-    words) options="--verbose --force" ;;
+    words) options="--language --verbose --force" ;;
     guess) options="--missed --seed --mistakes" ;;
     solve) options="--mistakes --seed" ;;
     categories) options="--language" ;;

@@ -48,35 +48,35 @@ class TStarMaskStyle : public QProxyStyle {
 
 TGetWordDlg::TGetWordDlg(QWidget* parent) : TFixedDialog(parent, 518, 185) {
   setObjectName(QStringLiteral("GetWordDlg"));
-  setWindowTitle(QStringLiteral("Hangman - Enter the secret word"));
+  setWindowTitle(tr("Hangman - Enter the secret word"));
 
   OKBtn = Make<QPushButton>(this, "OKBtn", {127, 148, 75, 25});
-  OKBtn->setText(QStringLiteral("OK"));
-  OKBtn->setAccessibleName(QStringLiteral("OK"));
+  OKBtn->setText(tr("OK"));
+  OKBtn->setAccessibleName(OKBtn->text());
   OKBtn->setDefault(true);
   connect(OKBtn, &QPushButton::clicked, this, &TGetWordDlg::OKBtnClick);
 
   // Escape reaches QDialog::reject() too: both close with Rejected.
   CancelBtn = Make<QPushButton>(this, "CancelBtn", {263, 148, 75, 25});
-  CancelBtn->setText(QStringLiteral("Cancel"));
-  CancelBtn->setAccessibleName(QStringLiteral("Cancel"));
+  CancelBtn->setText(tr("Cancel"));
+  CancelBtn->setAccessibleName(CancelBtn->text());
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
   HangmanPanel = Make<QFrame>(this, "HangmanPanel", {16, 13, 489, 108});
-  HangmanPanel->setAccessibleName(QStringLiteral("Secret word entry"));
+  HangmanPanel->setAccessibleName(tr("Secret word entry"));
   HangmanPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   HangmanPanel->setAutoFillBackground(true);
 
   HideBox = Make<QCheckBox>(HangmanPanel, "HideBox", {16, 24, 393, 17});
-  HideBox->setText(QStringLiteral("The \"Convict\"  may be peeking,  do not show the secret word"));
-  HideBox->setAccessibleName(QStringLiteral("Hide the secret word"));
+  HideBox->setText(tr("The \"Convict\"  may be peeking,  do not show the secret word"));
+  HideBox->setAccessibleName(tr("Hide the secret word"));
   HideBox->setFont(MsSansSerif(13));
   HideBox->setChecked(true);
   // toggled, not clicked: the mask follows the box however it changes.
   connect(HideBox, &QCheckBox::toggled, this, &TGetWordDlg::HideBoxClick);
 
   WordEdt = Make<QLineEdit>(HangmanPanel, "WordEdt", {16, 56, 193, 21});
-  WordEdt->setAccessibleName(QStringLiteral("Secret word"));
+  WordEdt->setAccessibleName(tr("Secret word"));
   WordEdt->setValidator(new TUpperCaseValidator(WordEdt));
   auto* Mask = new TStarMaskStyle;
   Mask->setParent(this);  // a widget does not own its style
@@ -88,7 +88,7 @@ void TGetWordDlg::FormActivate() {
   WordEdt->clear();
   WordEdt->setFocus();
   if (Form1) MaxLen = Form1->MaxWordSize;
-  setWindowTitle(QStringLiteral("Hangman - Enter a secret word up to %1 characters").arg(MaxLen));
+  setWindowTitle(tr("Hangman - Enter a secret word up to %n characters", nullptr, MaxLen));
 }
 
 void TGetWordDlg::HideBoxClick() {
@@ -99,12 +99,10 @@ void TGetWordDlg::OKBtnClick() {
   const QString Text = WordEdt->text();
   bool Accepted = false;
   if (Text.size() > MaxLen) {
-    ShowMessage(this,
-                QStringLiteral("Word may not exceed %1 at current level\nTry again").arg(MaxLen));
+    ShowMessage(this, tr("Word may not exceed %1 at current level\nTry again").arg(MaxLen));
   } else {
     Accepted = IsPlayableWord(MainDic, Text.toStdString());
-    if (!Accepted)
-      ShowMessage(this, QStringLiteral("Sorry, that word is not recognized here, try again"));
+    if (!Accepted) ShowMessage(this, tr("Sorry, that word is not recognized here, try again"));
   }
   if (Accepted) {
     accept();

@@ -28,34 +28,34 @@ constexpr int BoxTop = 8;
 
 THumanScoreDlg::THumanScoreDlg(QWidget* parent) : TFixedDialog(parent, 313, 214) {
   setObjectName(QStringLiteral("HumanScoreDlg"));
-  setWindowTitle(QStringLiteral("Dialog"));
+  setWindowTitle(tr("Dialog"));
 
   // Made first so that it lies beneath the controls it frames.
   Bevel1 = Make<QFrame>(this, "Bevel1", {8, 8, 297, 161});
-  Bevel1->setAccessibleName(QStringLiteral("Frame"));
+  Bevel1->setAccessibleName(tr("Frame"));
   Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Bevel1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
   // The dialog's labels keep their text in the middle of their height.
   constexpr Qt::Alignment Middle = Qt::AlignLeft | Qt::AlignVCenter;
-  Label1 = MakeLabel(this, "Label1", QRect(24, 32, 148, 13),
-                     QStringLiteral("The Convict guessed the letter "), 0, false, Middle);
+  Label1 = MakeLabel(this, "Label1", QRect(24, 32, 148, 13), tr("The Convict guessed the letter "),
+                     0, false, Middle);
   GuessLbl =
       MakeLabel(this, "GuessLbl", QRect(184, 28, 13, 20), QStringLiteral("A"), 0, false, Middle);
   GuessLbl->setFont(MsSansSerif(16, true));
-  GuessLbl->setAccessibleName(QStringLiteral("Guessed letter"));
-  Label3 = MakeLabel(this, "Label3", QRect(24, 56, 264, 13),
-                     QStringLiteral("Check each box where the letter belongs, then click OK"), 0,
-                     false, Middle);
+  GuessLbl->setAccessibleName(tr("Guessed letter"));
+  Label3 =
+      MakeLabel(this, "Label3", QRect(24, 56, 264, 13),
+                tr("Check each box where the letter belongs, then click OK"), 0, false, Middle);
 
   Panel1 = Make<QFrame>(this, "Panel1", {24, 88, 265, 57});
-  Panel1->setAccessibleName(QStringLiteral("Letters of the secret word"));
+  Panel1->setAccessibleName(tr("Letters of the secret word"));
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
   Panel1->setAutoFillBackground(true);
 
   OKBtn = Make<QPushButton>(this, "OKBtn", {103, 180, 75, 25});
-  OKBtn->setText(QStringLiteral("OK"));
-  OKBtn->setAccessibleName(QStringLiteral("OK"));
+  OKBtn->setText(tr("OK"));
+  OKBtn->setAccessibleName(OKBtn->text());
   OKBtn->setDefault(true);
   connect(OKBtn, &QPushButton::clicked, this, &THumanScoreDlg::OKBtnClick);
 }

@@ -87,7 +87,7 @@ void TForm1::LoadWords(const std::string& Path) {
   } catch (const EFileError& Error) {
     ShowError(this, QString::fromStdString(Error.what()));
   } catch (const std::bad_alloc&) {
-    ShowError(this, "Not enough memory to load " + QFile::decodeName(Path.c_str()));
+    ShowError(this, tr("Not enough memory to load %1").arg(QFile::decodeName(Path.c_str())));
   }
 }
 
@@ -136,7 +136,7 @@ void TForm1::ShowGameStart(std::string_view Pattern) {
   ShowGuesses({});
   ClearPicture();
   DescribePicture(0);
-  SetLabel(DeadLbl, "", "Outcome");
+  SetLabel(DeadLbl, "", tr("Outcome"));
 }
 
 bool TForm1::ProcessGuess(char Letter) {
@@ -155,7 +155,7 @@ void TForm1::ShowGuess([[maybe_unused]] char Letter, const TGuessOutcome& Outcom
   ShowGuesses(Guesses);
   ShowPlay(Outcome);
   if (!Outcome.GameGoesOn()) {
-    SetLabel(DeadLbl, OutcomeShown(Outcome), "Outcome");
+    SetLabel(DeadLbl, OutcomeShown(Outcome), tr("Outcome"));
     EndGame();
   }
   // Spoken before the loss's message box takes the focus from the letter box.
@@ -213,7 +213,7 @@ void TForm1::ShowComputerGuess(const TComputerGame& Game) {
 void TForm1::ShowComputerAnswer(const TGuessOutcome& Outcome) { ShowPlay(Outcome); }
 
 void TForm1::ShowComputerEnd(const TComputerGame& Game) {
-  SetLabel(DeadLbl, ComputerEndShown(Game.State()), "Outcome");
+  SetLabel(DeadLbl, ComputerEndShown(Game.State()), tr("Outcome"));
   activateWindow();
   // The player's word, once the computer has guessed it, and what it means.
   const QString Meaning = Game.State() == TComputerState::Won && WordHelp
@@ -269,7 +269,7 @@ void TForm1::StaticText1Click() {
   if (QDesktopServices::openUrl(QUrl(Url))) return;
   QMessageBox Box(
       QMessageBox::Information, BoxTitle(),
-      QString("No web browser could open the page about the game.\nIts address is %1").arg(Url),
+      tr("No web browser could open the page about the game.\nIts address is %1").arg(Url),
       QMessageBox::Ok, this);
   Box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   Box.setDefaultButton(QMessageBox::Ok);

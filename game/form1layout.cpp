@@ -3,6 +3,7 @@
 // its name for tests and for screen readers, the tab order, and what makes
 // them at home on a desktop (the keyboard, focus rings, the smallest size).
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,20 +31,21 @@
 
 namespace {
 
-const char* const Instructions =
-    "You are sentenced to die in the \n"
-    "gallows unless you can guess the \n"
-    "secret word in  the maximum \n"
-    "number of guesses or less!\n"
-    "\n"
-    "Drag the \"Level\" trackbar pointer to \n"
-    "change difficulty level. \n"
-    "\n"
-    "Click the \"New Game\" button to \n"
-    "begin play. \n"
-    "\n"
-    "At the highest level, you are very \n"
-    "likely to die!";
+// Marked for translation here, translated where the memo is filled.
+const char* const Instructions = QT_TRANSLATE_NOOP("TForm1",
+                                                   "You are sentenced to die in the \n"
+                                                   "gallows unless you can guess the \n"
+                                                   "secret word in  the maximum \n"
+                                                   "number of guesses or less!\n"
+                                                   "\n"
+                                                   "Drag the \"Level\" trackbar pointer to \n"
+                                                   "change difficulty level. \n"
+                                                   "\n"
+                                                   "Click the \"New Game\" button to \n"
+                                                   "begin play. \n"
+                                                   "\n"
+                                                   "At the highest level, you are very \n"
+                                                   "likely to die!");
 
 // Where the window opens and its size, at zoom 1.
 constexpr QRect WindowPlace(267, 177, 642, 515);
@@ -84,16 +86,16 @@ void FitLines(QTextEdit* Memo) {
 }  // namespace
 
 void TForm1::BuildControls() {
-  setWindowTitle("Hangman - with the Tricky level");
+  setWindowTitle(tr("Hangman - with the Tricky level"));
   setGeometry(WindowPlace);
   setFont(MsSansSerif(16));
   SetBackground(this, QPalette::Window, Lime);
 
   DeadLbl = MakeLabel(this, "DeadLbl", {358, 416, 5, 24}, "", 21);
-  DeadLbl->setAccessibleName("Outcome");
+  DeadLbl->setAccessibleName(tr("Outcome"));
 
   GallowsImage = Make<TImage>(this, "GallowsImage", {360, 8, 257, 393});
-  GallowsImage->setAccessibleName("Gallows");
+  GallowsImage->setAccessibleName(tr("Gallows"));
 
   BuildLevelControls();
   BuildInstructions();
@@ -127,7 +129,7 @@ void TForm1::RecordLayout() {
 
 // The level, its two labels and "New Game", between the panels and the picture.
 void TForm1::BuildLevelControls() {
-  Label1 = MakeLabel(this, "Label1", {248, 48, 33, 16}, "Level", 13);
+  Label1 = MakeLabel(this, "Label1", {248, 48, 33, 16}, tr("Level"), 13);
   MaxLenLbl = MakeLabel(this, "MaxLenLbl", {240, 120, 84, 16}, "", 13);
   MaxMovesLbl = MakeLabel(this, "MaxMovesLbl", {240, 152, 69, 16}, "", 13);
 
@@ -138,14 +140,14 @@ void TForm1::BuildLevelControls() {
   Levelbar->setPageStep(2);
   Levelbar->setTickPosition(QSlider::TicksBelow);
   Levelbar->setTickInterval(1);
-  Levelbar->setAccessibleName("Level");
-  Levelbar->setAccessibleDescription("The longest word, 3 to 10 letters; level 10 is Tricky");
+  Levelbar->setAccessibleName(Label1->text());
+  Levelbar->setAccessibleDescription(tr("The longest word, 3 to 10 letters; level 10 is Tricky"));
   Label1->setBuddy(Levelbar);
 
   NewGameBtn = Make<QPushButton>(this, "NewGameBtn", {240, 216, 105, 25});
-  NewGameBtn->setText("New Game");
+  NewGameBtn->setText(tr("New Game"));
   NewGameBtn->setFont(MsSansSerif(13));
-  NewGameBtn->setAccessibleName("New Game");
+  NewGameBtn->setAccessibleName(NewGameBtn->text());
 }
 
 // Panel2: the instructions, shown until the first "New Game".
@@ -153,7 +155,7 @@ void TForm1::BuildInstructions() {
   Panel2 = Make<QFrame>(this, "Panel2", {8, 0, 225, 241});
   Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
   SetBackground(Panel2, QPalette::Window, Yellow);
-  Panel2->setAccessibleName("Instructions");
+  Panel2->setAccessibleName(tr("Instructions"));
 
   Memo1 = Make<QTextEdit>(Panel2, "Memo1", {8, 8, 209, 225});
   Memo1->setFrameStyle(QFrame::NoFrame);
@@ -166,9 +168,9 @@ void TForm1::BuildInstructions() {
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->document()->setDocumentMargin(0);
-  Memo1->setPlainText(QString::fromLatin1(Instructions));
+  Memo1->setPlainText(tr(Instructions));
   FitLines(Memo1);
-  Memo1->setAccessibleName("Instructions");
+  Memo1->setAccessibleName(Panel2->accessibleName());
 }
 
 // PlayerPanel: the letter box and what the game shows, hidden until the first
@@ -177,27 +179,27 @@ void TForm1::BuildPlayerPanel() {
   PlayerPanel = Make<QFrame>(this, "PlayerPanel", {8, 8, 225, 233});
   PlayerPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   SetBackground(PlayerPanel, QPalette::Window, Aqua);
-  PlayerPanel->setAccessibleName("Convict");
+  PlayerPanel->setAccessibleName(tr("Convict"));
   PlayerPanel->hide();
 
-  Label5 = PlaceLabel(PlayerPanel, "Label5", {8, 8, 65, 20}, "Convict:", 16, true);
+  Label5 = PlaceLabel(PlayerPanel, "Label5", {8, 8, 65, 20}, tr("Convict:"), 16, true);
   MovesLeftLbl = PlaceLabel(PlayerPanel, "MovesLeftLbl", {8, 40, 181, 16}, "", 13);
-  MovesLeftLbl->setAccessibleName("Mistakes left");
-  Label2 = PlaceLabel(PlayerPanel, "Label2", {8, 69, 74, 16}, "Enter a letter", 13);
+  MovesLeftLbl->setAccessibleName(tr("Mistakes left"));
+  Label2 = PlaceLabel(PlayerPanel, "Label2", {8, 69, 74, 16}, tr("Enter a letter"), 13);
 
   Edit1 = Make<QLineEdit>(PlayerPanel, "Edit1", {112, 65, 25, 28});
   Edit1->setReadOnly(true);  // writable only while a game is on
   Edit1->setContextMenuPolicy(Qt::NoContextMenu);
   Edit1->setAcceptDrops(false);
-  Edit1->setAccessibleName("Enter a letter");
+  Edit1->setAccessibleName(Label2->text());
   Edit1->installEventFilter(this);
   Label2->setBuddy(Edit1);
 
-  Label4 = PlaceLabel(PlayerPanel, "Label4", {8, 96, 134, 16}, "Correct guesses so far", 13);
+  Label4 = PlaceLabel(PlayerPanel, "Label4", {8, 96, 134, 16}, tr("Correct guesses so far"), 13);
   WordLbl = PlaceLabel(PlayerPanel, "WordLbl", {5, 120, 100, 20}, "");
   SetBackground(WordLbl, QPalette::Window, Aqua);
   WordLbl->setAccessibleName(Label4->text());
-  Label3 = PlaceLabel(PlayerPanel, "Label3", {8, 157, 106, 16}, "All guesses so far", 13);
+  Label3 = PlaceLabel(PlayerPanel, "Label3", {8, 157, 106, 16}, tr("All guesses so far"), 13);
 
   Guesseslbl = Make<QLabel>(PlayerPanel, "Guesseslbl", {9, 176, 208, 41});
   Guesseslbl->setFixedSize(208, 41);
@@ -212,7 +214,7 @@ void TForm1::BuildCreditLine() {
   StaticText1 =
       Make<QLabel>(this, "StaticText1",
                    {0, WindowPlace.height() - CreditHeight, WindowPlace.width(), CreditHeight});
-  StaticText1->setText("About the game of Hangman");
+  StaticText1->setText(tr("About the game of Hangman"));
   QFont LinkFont = MsSansSerif(13, true);
   LinkFont.setUnderline(true);
   StaticText1->setFont(LinkFont);
@@ -224,7 +226,7 @@ void TForm1::BuildCreditLine() {
   LinkPalette.setColor(QPalette::WindowText, Blue);
   StaticText1->setPalette(LinkPalette);
   StaticText1->setAccessibleName(StaticText1->text());
-  StaticText1->setAccessibleDescription(QString("Opens %1 in the web browser").arg(AboutUrl));
+  StaticText1->setAccessibleDescription(tr("Opens %1 in the web browser").arg(AboutUrl));
   StaticText1->installEventFilter(this);
 }
 

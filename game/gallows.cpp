@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gallows.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPen>
 #include <array>
@@ -17,18 +18,18 @@ struct TPieceShape {
 };
 
 const std::array<TPieceShape, 12> PieceShapes{{
-    {LinePiece, {200, 350}, {50, 350}, "ground beam"},
-    {LinePiece, {50, 350}, {50, 50}, "upright"},
-    {LinePiece, {50, 50}, {125, 50}, "cross beam"},
-    {LinePiece, {125, 50}, {125, 75}, "rope"},
-    {HeadPiece, {100, 75}, {150, 125}, "head"},
-    {LinePiece, {125, 125}, {125, 225}, "body"},
-    {LinePiece, {125, 150}, {75, 175}, "left arm"},
-    {LinePiece, {125, 150}, {175, 175}, "right arm"},
-    {LinePiece, {125, 225}, {100, 300}, "left leg"},
-    {LinePiece, {100, 300}, {90, 290}, "left foot"},
-    {LinePiece, {125, 225}, {150, 300}, "right leg"},
-    {LinePiece, {150, 300}, {160, 290}, "right foot"},
+    {LinePiece, {200, 350}, {50, 350}, QT_TRANSLATE_NOOP("THPiece", "ground beam")},
+    {LinePiece, {50, 350}, {50, 50}, QT_TRANSLATE_NOOP("THPiece", "upright")},
+    {LinePiece, {50, 50}, {125, 50}, QT_TRANSLATE_NOOP("THPiece", "cross beam")},
+    {LinePiece, {125, 50}, {125, 75}, QT_TRANSLATE_NOOP("THPiece", "rope")},
+    {HeadPiece, {100, 75}, {150, 125}, QT_TRANSLATE_NOOP("THPiece", "head")},
+    {LinePiece, {125, 125}, {125, 225}, QT_TRANSLATE_NOOP("THPiece", "body")},
+    {LinePiece, {125, 150}, {75, 175}, QT_TRANSLATE_NOOP("THPiece", "left arm")},
+    {LinePiece, {125, 150}, {175, 175}, QT_TRANSLATE_NOOP("THPiece", "right arm")},
+    {LinePiece, {125, 225}, {100, 300}, QT_TRANSLATE_NOOP("THPiece", "left leg")},
+    {LinePiece, {100, 300}, {90, 290}, QT_TRANSLATE_NOOP("THPiece", "left foot")},
+    {LinePiece, {125, 225}, {150, 300}, QT_TRANSLATE_NOOP("THPiece", "right leg")},
+    {LinePiece, {150, 300}, {160, 290}, QT_TRANSLATE_NOOP("THPiece", "right foot")},
 }};
 static_assert(PieceShapes.size() == FigurePieces);
 

@@ -58,7 +58,8 @@ QString OutcomeShown(const TGuessOutcome& Outcome) {
 QString PictureDescription(int Drawn, int Total) {
   if (Drawn <= 0) return TGuessWording::tr("No piece of the gallows drawn");
   QStringList Names;
-  for (int Number = 1; Number <= Drawn; ++Number) Names << PieceName(Number);
+  for (int Number = 1; Number <= Drawn; ++Number)
+    Names << QCoreApplication::translate("THPiece", PieceName(Number));
   return TGuessWording::tr("%1 of %2 pieces drawn: %3")
       .arg(QString::number(Drawn), QString::number(Total), Names.join(TGuessWording::tr(", ")));
 }

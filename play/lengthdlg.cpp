@@ -11,7 +11,7 @@
 
 TLengthDlg::TLengthDlg(QWidget* parent) : TFixedDialog(parent, 313, 110) {
   setObjectName(QStringLiteral("LengthDlg"));
-  setWindowTitle(QStringLiteral("Hangman - Your secret word"));
+  setWindowTitle(tr("Hangman - Your secret word"));
 
   QuestionLbl = Make<QLabel>(this, "QuestionLbl", {16, 16, 200, 20});
   QuestionLbl->setText(Translated(LengthQuestion));
@@ -21,12 +21,12 @@ TLengthDlg::TLengthDlg(QWidget* parent) : TFixedDialog(parent, 313, 110) {
   QuestionLbl->setBuddy(LengthBox);
 
   OKBtn = Make<QPushButton>(this, "OKBtn", {72, 68, 75, 25});
-  OKBtn->setText(QStringLiteral("OK"));
+  OKBtn->setText(tr("OK"));
   OKBtn->setDefault(true);
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 
   CancelBtn = Make<QPushButton>(this, "CancelBtn", {166, 68, 75, 25});
-  CancelBtn->setText(QStringLiteral("Cancel"));
+  CancelBtn->setText(tr("Cancel"));
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -8,13 +8,13 @@
 QString PlayTitle(TPlayMode Mode) {
   switch (Mode) {
     case TPlayMode::TwoPlayers:
-      return QStringLiteral("Hangman - Two Players");
+      return TForm1::tr("Hangman - Two Players");
     case TPlayMode::ComputerGuesses:
-      return QStringLiteral("Hangman - The Computer Guesses Your Word");
+      return TForm1::tr("Hangman - The Computer Guesses Your Word");
     case TPlayMode::ComputersWord:
       break;
   }
-  return QStringLiteral("Hangman - with the Tricky level");
+  return TForm1::tr("Hangman - with the Tricky level");
 }
 
 std::unique_ptr<QObject> StartPlay(TPlayMode Mode, TForm1& Form, TGetWordDlg& WordDialog,

@@ -24,9 +24,14 @@ set -euo pipefail
 # to (Liberation Sans, then the system sans-serif); a save copies a file's
 # access control list and extended attributes with libacl and libattr. Qt's
 # CMake files look for libxkbcommon, and say so at every look when it is missing.
+# The translations: Qt's lrelease compiles them (qt6-l10n-tools, the lightest
+# package that has it: lrelease, lupdate and lconvert, with the Clang and QML
+# libraries lupdate links), qt6-translations-l10n has Qt's own (the buttons of
+# the message boxes), and the word lists of the six languages.
 run=(g++ make cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libcanberra-dev
   libacl1-dev libattr1-dev sound-theme-freedesktop wamerican fonts-liberation2 fonts-dejavu-core
-  libxkbcommon-dev)
+  libxkbcommon-dev qt6-l10n-tools qt6-translations-l10n wfrench wngerman wspanish witalian
+  wbrazilian wdutch)
 # `make install` also builds the manual pages.
 install=(scdoc)
 # The tests, the install test, the format check and the README's screenshot;

@@ -29,7 +29,7 @@ constexpr std::array<TCommandRule, 11> Rules{{
     {"stats", 1, 1, ""},
     {"guess", 2, 2, "--missed --seed --mistakes"},
     {"solve", 2, 2, "--mistakes --seed"},
-    {"words", 2, Unlimited, "--verbose --force"},
+    {"words", 2, Unlimited, "--verbose --force --language"},
     {"meaning", 1, 1, ""},
     {"categories", 0, 0, "--language"},
     {"help", 0, 1, ""},

@@ -37,7 +37,9 @@ struct TDictCommandLine {
   std::uint32_t Seed = 0;
   // guess and solve: the game is lost at this miss.
   int Mistakes = 8;
-  std::string Language;  // categories: the language, else the system's
+  // categories: the language, else the system's; words: the language's
+  // folding and lists ("fr"), English for none or "en".
+  std::string Language;
 };
 
 // Throws EUsageError for an unknown command or option, a bad option value,

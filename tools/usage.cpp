@@ -35,13 +35,15 @@ constexpr std::array<TCommandUsage, 11> Commands{{
      "      Print how many of the words of LENGTH letters the computer wins,\n"
      "      the game lost at the M-th miss (default 8), and how many the best\n"
      "      play wins where the exhaustive search finishes.\n"},
-    {"words", "words IN... OUT [--verbose] [--force]",
+    {"words", "words IN... OUT [--language CODE] [--verbose] [--force]",
      "      Make a game list OUT, one word a line, from the word lists IN, read in\n"
      "      any spelling with accented letters folded to a-z: the lower-case\n"
      "      words of 3 to 10 letters, less slurs and obscenities, Roman numerals,\n"
      "      strings without a vowel, abbreviations, and sexual, scatological and\n"
      "      drug words. Prints the words kept and how many each rule dropped;\n"
-     "      --verbose names them, one a line.\n"},
+     "      --verbose names them, one a line. With --language CODE (fr, de, es,\n"
+     "      it, pt_BR, nl), IN is UTF-8, each entry is folded to a-z as that\n"
+     "      language writes it, its proper names are dropped and its lists apply.\n"},
     {"meaning", "meaning WORD",
      "      Print WordNet's definitions of WORD, one a line, most common first;\n"
      "      inflected forms (dogs, running) find those of their base words.\n"},

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -11,6 +12,7 @@
 #include "cliui.h"
 #include "commands.h"
 #include "fileio.h"
+#include "languagewords.h"
 #include "packedformat.h"
 #include "packedload.h"
 #include "playerlist.h"
@@ -88,17 +90,30 @@ int MakeWords(const TDictCommandLine& Line, std::ostream& StdOut, std::ostream& 
     return ExitError;
   }
 
+  // Another language's list is UTF-8 text, each entry taken whole and folded
+  // to a-z by that language's rules, its names left out, its own lists applied.
+  const TLanguageWords* Language = FindLanguageWords(Line.Language);
+  if (!Language && !Line.Language.empty() && Line.Language != "en") {
+    Err << ToolMessage("--language takes en, fr, de, es, it, pt_BR or nl");
+    return ExitError;
+  }
   std::vector<std::string> Entries;
   std::string Named;
   for (const std::string& Source : Sources) {
-    if (!AddSourceEntries(Source, Entries, Err)) return ExitError;
+    if (Language)
+      AddEntries(ReadWholeFile(Source), Entries);
+    else if (!AddSourceEntries(Source, Entries, Err))
+      return ExitError;
     Named += (Named.empty() ? "" : " ") + Source;
   }
-  const TRulesResult Result = TWordRules::Game().Apply(Entries);
+  std::optional<TLanguageResult> InLanguage;
+  if (Language) InLanguage = ApplyLanguage(*Language, Entries);
+  const TRulesResult Result = InLanguage ? InLanguage->Rules : TWordRules::Game().Apply(Entries);
 
   Out << "Words of " << ShortestGameWord << " to " << LongestGameWord << " letters a-z in " << Named
       << ": " << DescribeLengths(Result.Words) << '\n';
   LogDrops(Out, NotAWordRule, Result.NotWords, Line.Verbose);
+  if (InLanguage) LogDrops(Out, InLanguage->Names.Rule, InLanguage->Names.Words, Line.Verbose);
   for (const TRuleDrops& Drops : Result.Drops) LogDrops(Out, Drops.Rule, Drops.Words, Line.Verbose);
   if (Result.Kept.empty()) {
     if (!ToStdOut) StdOut << Out.str();  // which rules took the words

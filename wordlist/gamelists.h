@@ -5,6 +5,7 @@
 // make a list anywhere.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 extern const std::string_view GameExcludedWords;
@@ -12,3 +13,15 @@ extern const std::string_view GameNumeralWords;
 extern const std::string_view GameAbbreviations;
 extern const std::string_view GameAdultStems;
 extern const std::string_view GameAdultWords;
+
+// The same lists of each of the game's other languages (data/*-CODE.txt),
+// and the names its system list holds in the case of a word.
+struct TLanguageListTexts {
+  std::string_view Code;
+  std::string_view Excluded;
+  std::string_view NumeralWords;
+  std::string_view Abbreviations;
+  std::string_view ProperNames;
+  std::string_view AdultWords;
+};
+extern const std::array<TLanguageListTexts, 6> LanguageLists;

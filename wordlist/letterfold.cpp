@@ -36,7 +36,13 @@ std::string_view TLetterFold::Spell(char32_t Letter) const {
   return At != Spellings.end() && At->Letter == Letter ? At->Spelling : std::string_view();
 }
 
-const TLetterFold& LetterFoldFor(std::string_view) { return TLetterFold::Common(); }
+const TLetterFold& LetterFoldFor(std::string_view Language) {
+  // German writes its umlauts with their e, as its crosswords do.
+  static constexpr TLetterSpelling German[] = {{U'Ä', "AE"}, {U'Ö', "OE"}, {U'Ü', "UE"},
+                                               {U'ä', "ae"}, {U'ö', "oe"}, {U'ü', "ue"}};
+  static const TLetterFold GermanFold(German);
+  return Language == "de" ? GermanFold : TLetterFold::Common();
+}
 
 char32_t ComposeLetter(char32_t Base, char32_t Mark) {
   const TComposition* First = lettertables::Compositions;

@@ -32,8 +32,9 @@ class TLetterFold {
 };
 
 // The fold a list in Language is read with (a language code such as "de" or
-// "fr"; "" for none given). Every language reads with the common fold until
-// its own spellings are added here.
+// "fr"; "" for none given). German writes Ä, Ö and Ü as AE, OE and UE; every
+// other language reads with the common fold until its own spellings are
+// added here.
 const TLetterFold& LetterFoldFor(std::string_view Language);
 
 // The one letter that Base followed by the combining Mark is written as

@@ -32,12 +32,12 @@ TDicForm::TDicForm(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 QFileDialog* TDicForm::OpenDialog() {
   if (!OpenDialog1) {
-    OpenDialog1 = new QFileDialog(this, "Select a dictionary");
+    OpenDialog1 = new QFileDialog(this, tr("Select a dictionary"));
     OpenDialog1->setObjectName("OpenDialog1");
     OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDialog1->setFileMode(QFileDialog::ExistingFile);
     OpenDialog1->setDefaultSuffix("dic");
-    OpenDialog1->setNameFilter("Dictionaries (*.dic);;Text files (*.txt);;Any file (*)");
+    OpenDialog1->setNameFilter(tr("Dictionaries (*.dic);;Text files (*.txt);;Any file (*)"));
   }
   return OpenDialog1;
 }

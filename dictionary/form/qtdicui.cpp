@@ -1,18 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qtdicui.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <string_view>
 #include <utility>
 
 #include "messagebox.h"
 
 namespace {
 
-QString ToQString(const std::string& Text) { return QString::fromStdString(Text); }
+// The dictionary words its questions in English around a file name; each is
+// shown in the player's language, the name kept as it came.
+QString ToQString(const std::string& Text) {
+  struct TWording {
+    std::string_view Before, After;
+    const char* Format;
+  };
+  static const TWording Wordings[] = {
+      {"Dictionary file ", " not found",
+       QT_TRANSLATE_NOOP("TQtDicUI", "Dictionary file %1 not found")},
+      {"Overwrite ", "?", QT_TRANSLATE_NOOP("TQtDicUI", "Overwrite %1?")},
+      {"Save ", "?", QT_TRANSLATE_NOOP("TQtDicUI", "Save %1?")},
+  };
+  const std::string_view View(Text);
+  for (const TWording& Wording : Wordings) {
+    if (View.size() < Wording.Before.size() + Wording.After.size() ||
+        !View.starts_with(Wording.Before) || !View.ends_with(Wording.After))
+      continue;
+    const std::string_view Name = View.substr(
+        Wording.Before.size(), View.size() - Wording.Before.size() - Wording.After.size());
+    return QCoreApplication::translate("TQtDicUI", Wording.Format)
+        .arg(QString::fromUtf8(Name.data(), static_cast<qsizetype>(Name.size())));
+  }
+  return QString::fromStdString(Text);
+}
 
 }  // namespace
 

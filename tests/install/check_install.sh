@@ -54,6 +54,22 @@ check_layout() {  # <root of the installed tree> <prefix as installed>
     fail "HangmanWords.txt holds an excluded word"
   fi
 
+  # Each language's list beside the game, its translation in the share folder.
+  for language in fr de es it pt_BR nl; do
+    local list=$root$prefix/lib/hangman/HangmanWords-$language.txt
+    [ -s "$list" ] || fail "no HangmanWords-$language.txt beside the executable"
+    if grep -qvE '^[a-z]{3,10}$' "$list"; then fail "HangmanWords-$language.txt has a line that is not 3 to 10 letters a-z"; fi
+    [ -s "$share/hangman/translations/hangman_$language.qm" ] || fail "no translation hangman_$language.qm"
+    if [ "$man" = man ]; then
+      [ -s "$share/man/$language/man6/tricky-hangman.6" ] || fail "no tricky-hangman(6) in $language"
+    fi
+    # The menu entry and each of its three actions named in the language.
+    [ "$(grep -c "^Name\[$language\]=" "$desktop")" -eq 4 ] || fail "the menu entry lacks names in $language"
+    grep -q "^Comment\[$language\]=" "$desktop" || fail "the menu entry lacks a comment in $language"
+    grep -q "<summary xml:lang=\"$language\">" "$share/metainfo/hangman.metainfo.xml" ||
+      fail "the AppStream entry lacks a summary in $language"
+  done
+
   desktop-file-validate "$desktop" || fail "$desktop is not valid"
   grep -qx 'Exec=tricky-hangman' "$desktop" || fail "the menu entry does not run tricky-hangman"
   # Its actions too: a bare "hangman" would start bsdgames' game.

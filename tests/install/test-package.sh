@@ -58,6 +58,10 @@ echo "== the layout"
 game=$tree/usr/lib/games/hangman/tricky-hangman
 [ -x "$game" ] || fail "no game in /usr/lib/games/hangman"
 [ -s "$tree/usr/lib/games/hangman/HangmanWords.txt" ] || fail "no words beside the game"
+for language in fr de es it pt_BR nl; do
+  [ -s "$tree/usr/lib/games/hangman/HangmanWords-$language.txt" ] || fail "no $language words beside the game"
+  [ -s "$tree/usr/share/hangman/translations/hangman_$language.qm" ] || fail "no $language translation"
+done
 [ -L "$tree/usr/games/tricky-hangman" ] || fail "/usr/games/tricky-hangman is not a link"
 [ "$(readlink "$tree/usr/games/tricky-hangman")" = ../lib/games/hangman/tricky-hangman ] ||
   fail "/usr/games/tricky-hangman is not the relative link to the game"
@@ -104,7 +108,8 @@ printf 'Paris caf\xc3\xa9 cat xii lbs\ndog\n' >"$work/source.txt"
 printf 'cafe\ncat\ndog\n' | cmp - "$work/game.txt" || fail "hangman-dict words kept other words"
 
 echo "== the manual pages"
-for page in usr/share/man/man6/tricky-hangman.6.gz usr/share/man/man1/hangman-dict.1.gz; do
+for page in usr/share/man/man6/tricky-hangman.6.gz usr/share/man/man1/hangman-dict.1.gz \
+  usr/share/man/{fr,de,es,it,pt_BR,nl}/man6/tricky-hangman.6.gz; do
   [ -s "$tree/$page" ] || fail "no /$page"
   LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$tree/$page" >"$work/page.txt" \
     2>"$work/page.err" || fail "man could not render $page"

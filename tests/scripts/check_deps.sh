@@ -25,7 +25,8 @@ for p in libgtest-dev libgmock-dev libbenchmark-dev wamerican-large wamerican-in
   libclang-rt-dev xvfb imagemagick debhelper lintian scdoc; do
   case $run in *" $p "*) fail "make run would install $p" ;; esac
 done
-for p in g++ cmake ninja-build qt6-base-dev libacl1-dev libattr1-dev wamerican fonts-liberation2; do
+for p in g++ cmake ninja-build qt6-base-dev libacl1-dev libattr1-dev wamerican fonts-liberation2 \
+  qt6-l10n-tools qt6-translations-l10n wfrench wngerman wspanish witalian wbrazilian wdutch; do
   case $run in *" $p "*) ;; *) fail "make run would not install $p" ;; esac
 done
 for pair in deb:build-essential test:libgtest-dev test:acl test:attr bench:libbenchmark-dev fuzz:clang deb:debhelper \
@@ -109,6 +110,7 @@ stubs() {  # <folder> <stub>...
 
 packages="g++ make cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libcanberra-dev libacl1-dev"
 packages+=" libattr1-dev sound-theme-freedesktop wamerican fonts-liberation2 fonts-dejavu-core libxkbcommon-dev"
+packages+=" qt6-l10n-tools qt6-translations-l10n wfrench wngerman wspanish witalian wbrazilian wdutch"
 update="apt-get -o DPkg::Lock::Timeout=7 update -qq"
 update2=${update/=7/=2}
 install="apt-get -o DPkg::Lock::Timeout=7 install -y -qq --no-install-recommends $packages"

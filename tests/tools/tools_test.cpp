@@ -496,6 +496,11 @@ INSTANTIATE_TEST_SUITE_P(
               "",
               "--seed takes a number"},
         TCase{"NoPattern", {"guess", "@words.txt"}, 2, "", "wrong number of arguments"},
+        TCase{"WordsInALanguageWithout",
+              {"words", "@words.txt", "@out.txt", "--language", "sv"},
+              2,
+              "",
+              "--language takes en, fr, de, es, it, pt_BR or nl"},
         TCase{"MissingFile", {"guess", "@missing.dic", "c__"}, 2, "", "@missing.dic not found"},
         TCase{"DamagedFile", {"guess", "@damaged.dic", "c__"}, 2, "", "@damaged.dic is damaged"}),
     CaseName);
