@@ -23,6 +23,7 @@
 #include "fileio.h"
 #include "image.h"
 #include "labels.h"
+#include "letterband.h"
 #include "messagebox.h"
 #include "outcometexts.h"
 #include "qtdicui.h"
@@ -48,6 +49,7 @@ TForm1::TForm1(const std::optional<std::string>& WordsFile, QWidget* parent) : Q
   ExposeAsGrouping(PlayerPanel);
   ExposeAsLink(StaticText1, [this] { StaticText1Click(); });
   ExposeAsImage(GallowsImage);
+  ExposeAsGrouping(Band);
   // The letter box's first caret move would otherwise reach screen readers
   // with the first New Game, ahead of the focus, which Orca then takes as
   // already announced: make it now.
@@ -119,6 +121,7 @@ void TForm1::ShowNewGame(int Length) {
   ClearPicture();
   DescribePicture();
   SetLabel(DeadLbl, "", "Outcome");
+  Band->Reset(true);
   Edit1->clear();
   // Said before the focus moves to the letter box, so it is heard with it.
   Announce(Edit1, QString::fromStdString(
@@ -150,6 +153,7 @@ void TForm1::ShowGuess(char Letter, const TGuessOutcome& Outcome) {
     return;
   }
   AddGuess(Letter);
+  Band->Mark(Letter, !Outcome.Missed);
   ShowWord(Revealed);
   if (Outcome.Missed) {
     DrawPieces(Outcome.FirstPiece, Outcome.PiecesAdded, Red);

@@ -14,6 +14,7 @@
 #include "image.h"
 #include "labels.h"
 #include "lengthdlg.h"
+#include "letterband.h"
 #include "messagebox.h"
 #include "newgameroute.h"
 #include "udict.h"
@@ -60,6 +61,7 @@ void TComputerGuesses::LengthChosen(int Result) {
   SetLabel(Form.Label3, ComputerGuessesLabel);
   SetLabel(Form.Guesseslbl, "", Form.Label3->text());
   SetLabel(Form.DeadLbl, "", "Outcome");
+  Form.Band->Reset(false);  // the keys show the computer's letters, take no clicks
   Form.ShowWord(Strategy.Pattern());
   ShowMistakesLeft();
   Now = TState::Playing;
@@ -101,6 +103,7 @@ void TComputerGuesses::Marked(int Result) {
     return;
   }
   const bool Missed = Strategy.Missed().find(Letter) != std::string::npos;
+  Form.Band->Mark(Letter, !Missed);
   Form.ShowWord(Strategy.Pattern());
   if (Missed) {
     Form.DrawNextPiece(Red);

@@ -169,7 +169,8 @@ void TestZoom::twiceTheSize() {
   QVERIFY(Control);
   const TShape One = ShapeOf(Control);
 
-  Window->resize(Window->LayoutSize() * 2);
+  // Twice the size with the band below the layout: the zoom counts it.
+  Window->resize(Window->BandedSize() * 2);
   QCOMPARE(Window->Zoom().Factor, qreal(2));
   const TShape Two = ShapeOf(Control);
   QVERIFY2(Near(Two.Geometry.x(), 2 * One.Geometry.x()),
@@ -252,8 +253,8 @@ void TestZoom::centredInAWideWindow() {
   TGameWindow Window;
   Window->resize(1920, 1050);
   const qreal Zoom = Window->Zoom().Factor;
-  // Nearly twice the size: the height is what limits it.
-  QVERIFY2(Zoom > 2 && Zoom <= 1050.0 / Window->LayoutSize().height(),
+  // The height is what limits it, the band of letter keys counted.
+  QVERIFY2(Zoom > 1.6 && Zoom <= 1050.0 / Window->BandedSize().height(),
            qPrintable(QString::number(Zoom)));
   const int Used = qRound(Window->LayoutSize().width() * Zoom);
   const int Left = Window->Panel2->x() - qRound(8 * Zoom);
@@ -337,7 +338,7 @@ void TestZoom::resizeMidGame() {
   QCOMPARE(Window->GallowsImage->grab().toImage(), Picture);
 
   // The game goes on where it was, at the new zoom.
-  Window->resize(Window->LayoutSize() * 2);
+  Window->resize(Window->BandedSize() * 2);
   Window.Type("cw");
   QCOMPARE(Window->WordLbl->text(), QString("C O W "));
   QCOMPARE(Window->DeadLbl->text(), QString(ReprieveText));
@@ -391,7 +392,7 @@ void TestZoom::sameZoomMovesOnlyTheCreditLine() {
   Window.LoadWords(WritePlainWords(Dir, {"cow"}));
   Window.SetLevel(3);
   Window.NewGame();
-  for (const QSize Size : {Window->LayoutSize(), Window->LayoutSize() * 2}) {
+  for (const QSize Size : {Window->LayoutSize(), Window->BandedSize() * 2}) {
     Window->resize(Size);
     const qreal Zoom = Window->Zoom().Factor;
     QList<QRect> Places;
