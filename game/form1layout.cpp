@@ -29,6 +29,7 @@
 #include "letterkey.h"
 #include "minimumsize.h"
 #include "typeface.h"
+#include "windowzoom.h"
 
 namespace {
 
@@ -336,6 +337,7 @@ bool TForm1::Fits(const QRect& Extent) const {
 
 int TForm1::LayOut(const TZoom& Zoom) {
   CurrentZoom = Zoom;
+  SetWindowZoom(Zoom.Factor);  // the dialogs and boxes follow it
   const int Left = CentredLeft(width(), ZoomOneSize.width(), Zoom);
   Layout.Apply(Zoom, Left);
   GallowsImage->SetZoom(Zoom.Factor);
