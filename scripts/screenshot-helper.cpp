@@ -67,9 +67,12 @@ int main(int argc, char* argv[]) {
   Form.showMaximized();
   Form.NewGameBtn->click();
   // SHOT_CLICK set: the letters are clicked on the letter keys instead.
+  // From the event loop, so that a lost game's message box is photographed.
   const bool Click = qEnvironmentVariableIsSet("SHOT_CLICK");
-  for (QChar Letter : QString::fromLocal8Bit(argv[4]))
-    Click ? ClickKey(Form, Letter) : TypeKey(Form.Edit1, Letter);
+  const QString Letters = QString::fromLocal8Bit(argv[4]);
+  QTimer::singleShot(0, [&Form, Click, Letters] {
+    for (QChar Letter : Letters) Click ? ClickKey(Form, Letter) : TypeKey(Form.Edit1, Letter);
+  });
   std::cerr << "secret word: " << Form.SecretWord << '\n';
 
   QTimer::singleShot(500, [] {
