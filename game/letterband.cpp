@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <algorithm>
 
+#include "accessibility.h"
 #include "letterkey.h"
 #include "typeface.h"
 
@@ -63,19 +64,23 @@ void TLetterBand::Pressed(TLetterKey* Key) {
   // the focus among the keys.
   if ((Key->ClickedByPointer() || !Key->hasFocus()) && LetterBox && LetterBox->isVisible())
     LetterBox->setFocus(Qt::OtherFocusReason);
-  Type(Key->Letter());
+  if (!Type(Key->Letter())) return;
+  // The letter box says what the letter did; where the focus stayed on the
+  // key, the key says it too, for a screen reader speaks the focused one.
+  if (Key->hasFocus()) Announce(Key, LetterBox->accessibleDescription());
 }
 
-void TLetterBand::Type(char Letter) {
+bool TLetterBand::Type(char Letter) {
   // Before the first game the letter box is hidden and takes no keys, so a
   // key then does what typing does: nothing.
-  if (!LetterBox || !LetterBox->isVisible()) return;
+  if (!LetterBox || !LetterBox->isVisible()) return false;
   const QString Text(QLatin1Char{Letter});
   const int Code = Qt::Key_A + (Letter - 'A');
   QKeyEvent Press(QEvent::KeyPress, Code, Qt::NoModifier, Text);
   QCoreApplication::sendEvent(LetterBox, &Press);
   QKeyEvent Release(QEvent::KeyRelease, Code, Qt::NoModifier, Text);
   QCoreApplication::sendEvent(LetterBox, &Release);
+  return true;
 }
 
 void TLetterBand::MoveFocus(TLetterKey* From, int Key) {
@@ -109,6 +114,8 @@ void TLetterBand::MoveFocus(TLetterKey* From, int Key) {
   Next->setFocus(Qt::TabFocusReason);
   if (TabStop != Next) TabStop->setFocusPolicy(Qt::NoFocus);
   TabStop = Next;
+  // What a key said of its letter is for that moment only.
+  if (!From->accessibleDescription().isEmpty()) From->setAccessibleDescription(QString());
 }
 
 QRect TLetterBand::KeyBox(int Index, int ZoomOneWidth) {

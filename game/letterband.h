@@ -50,8 +50,9 @@ class TLetterBand : public QWidget {
  private:
   void Pressed(TLetterKey* Key);
   void MoveFocus(TLetterKey* From, int Key);
-  // Hands Letter to the letter box as a key typed there.
-  void Type(char Letter);
+  // Hands Letter to the letter box as a key typed there; false when the
+  // letter box takes no keys (before the first game).
+  bool Type(char Letter);
 
   QPointer<QWidget> LetterBox;
   std::array<TLetterKey*, 26> Keys{};

@@ -317,6 +317,9 @@ void TestLetterBand::keyboardWithinTheKeys() {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
   QCOMPARE(Band->Key('C')->State(), TState::InWord);
   QCOMPARE(QApplication::focusWidget(), Band->Key('C'));
+  // The focused key says what the letter did, as the letter box does.
+  QVERIFY(Window->Edit1->accessibleDescription().startsWith("C is in the word"));
+  QCOMPARE(Band->Key('C')->accessibleDescription(), Window->Edit1->accessibleDescription());
   // One stop: the next Tab leaves the keys for New Game, Shift+Tab comes
   // back to the key last moved to.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
