@@ -154,12 +154,11 @@ void TLetterBand::Place(TSlot Slot, QWidget* Control) {
 void TLetterBand::LayOut(const TZoom& Zoom, int ZoomOneWidth) {
   LastZoom = Zoom;
   LastWidth = ZoomOneWidth;
-  QFont KeyFont = MsSansSerif(Zoom.Pixels(KeyFontSize), true);
-  for (int Index = 0; Index < 26; ++Index) {
-    TLetterKey* Key = Keys[static_cast<std::size_t>(Index)];
-    if (Key->font() != KeyFont) Key->setFont(KeyFont);
-    Key->setGeometry(Zoom.Place(KeyBox(Index, ZoomOneWidth)));
-  }
+  // The keys take the band's font: one change for all of them.
+  const QFont KeyFont = MsSansSerif(Zoom.Pixels(KeyFontSize), true);
+  if (font() != KeyFont) setFont(KeyFont);
+  for (int Index = 0; Index < 26; ++Index)
+    Keys[static_cast<std::size_t>(Index)]->setGeometry(Zoom.Place(KeyBox(Index, ZoomOneWidth)));
   for (std::size_t At = 0; At < Slots.size(); ++At) {
     QWidget* Control = Slots[At];
     if (!Control) continue;
