@@ -35,15 +35,6 @@ void ClickAll(TGameWindow& Window, const char* Letters) {
   for (const char* Letter = Letters; *Letter; ++Letter) Click(Window, *Letter);
 }
 
-// The light and the dark of Image, as a grey copy would show them.
-QImage LightAndDark(const QImage& Image) {
-  QImage Grey = Image.convertToFormat(QImage::Format_Grayscale8);
-  QImage Mask(Grey.size(), QImage::Format_Mono);
-  for (int y = 0; y < Grey.height(); ++y)
-    for (int x = 0; x < Grey.width(); ++x) Mask.setPixel(x, y, qGray(Grey.pixel(x, y)) > 128);
-  return Mask;
-}
-
 }  // namespace
 
 class TestLetterBand : public QObject {
@@ -248,22 +239,41 @@ void TestLetterBand::newGameMakesKeysFresh() {
   QCOMPARE(Window->WordLbl->text(), QString("C _ _ "));
 }
 
-// A hit and a miss differ in light and dark alone, as without colour: each
-// carries its own mark.
+// A hit and a miss differ in light and dark alone, as without colour: a
+// hit carries a tick in its lower right corner, a miss a stroke through the
+// letter from the lower left, where the letter itself never reaches.
 void TestLetterBand::markedNotByColourAlone() {
   TGameWindow Window;
   Window.LoadWords(WritePlainWords(Dir, {"cow"}));
   Window.SetLevel(3);
   Window->resize(800, 700);
-  TLetterKey* Key = Window->Band->Key('E');
-  QList<QImage> Shades;
-  for (TState State : {TState::NotTried, TState::InWord, TState::NotInWord}) {
+  TLetterKey* Key = Window->Band->Key('W');  // the widest letter
+  const auto Marks = [Key](TState State) {
     Key->SetState(State);
-    Shades << LightAndDark(Key->grab().toImage());
-  }
-  QVERIFY(Shades[0] != Shades[1]);
-  QVERIFY(Shades[1] != Shades[2]);
-  QVERIFY(Shades[0] != Shades[2]);
+    const QImage Image = Key->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+    // Ink: white on a tried key's face (red and blue are both darker), black on
+    // a fresh one.
+    const bool DarkFace = qGray(Image.pixel(Image.width() / 2, 3)) < 200;
+    const auto Inked = [&Image, DarkFace](QRectF Part) {
+      const QRect Box(int(Part.x() * Image.width()), int(Part.y() * Image.height()),
+                      int(Part.width() * Image.width()), int(Part.height() * Image.height()));
+      int Count = 0;
+      for (int y = Box.top(); y <= Box.bottom(); ++y)
+        for (int x = Box.left(); x <= Box.right(); ++x)
+          Count += (qGray(Image.pixel(x, y)) > 200) == DarkFace;
+      return Count;
+    };
+    return QPair<int, int>{Inked({0.74, 0.6, 0.16, 0.2}), Inked({0.2, 0.7, 0.1, 0.12})};
+  };
+  const auto [FreshTick, FreshStroke] = Marks(TState::NotTried);
+  const auto [HitTick, HitStroke] = Marks(TState::InWord);
+  const auto [MissTick, MissStroke] = Marks(TState::NotInWord);
+  QCOMPARE(FreshTick, 0);
+  QCOMPARE(FreshStroke, 0);
+  QVERIFY2(HitTick > 0, "no tick on a hit");
+  QCOMPARE(HitStroke, 0);
+  QCOMPARE(MissTick, 0);
+  QVERIFY2(MissStroke > 0, "no stroke through a miss");
   // The colours as well: blue for a hit, red for a miss.
   Key->SetState(TState::InWord);
   QCOMPARE(Key->grab().toImage().pixelColor(4, Key->height() / 2), QColor(Qt::blue));
@@ -329,6 +339,12 @@ void TestLetterBand::keyboardWithinTheKeys() {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_O);
   QCOMPARE(QApplication::focusWidget(), Window->Edit1);
   QCOMPARE(Window->WordLbl->text(), QString("C O _ "));
+  // A click while a key has the focus gives it back to the letter box.
+  QTest::keyClick(Window->Edit1, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), Band->Key('C'));
+  Click(Window, 'X');
+  QCOMPARE(QApplication::focusWidget(), Window->Edit1);
+  QCOMPARE(Band->Key('X')->State(), TState::NotInWord);
 }
 
 // A finger's tap plays the key as a click does.
