@@ -13,6 +13,7 @@
 #include "dialogframe.h"
 #include "form1.h"
 #include "messagebox.h"
+#include "playablewords.h"
 #include "typeface.h"
 #include "udict.h"
 
@@ -101,9 +102,7 @@ void TGetWordDlg::OKBtnClick() {
     ShowMessage(this,
                 QStringLiteral("Word may not exceed %1 at current level\nTry again").arg(MaxLen));
   } else {
-    bool Flag40 = false, Flag20 = false, Flag10 = false;
-    Accepted =
-        MainDic.Lookup(Text.toStdString(), Flag40, Flag20, Flag10) && !Flag40 && !Flag20 && !Flag10;
+    Accepted = IsPlayableWord(MainDic, Text.toStdString());
     if (!Accepted)
       ShowMessage(this, QStringLiteral("Sorry, that word is not recognized here, try again"));
   }

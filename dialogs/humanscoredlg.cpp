@@ -12,7 +12,7 @@
 #include "accessibility.h"
 #include "controls.h"
 #include "dialogframe.h"
-#include "guesstexts.h"
+#include "guesswording.h"
 #include "labels.h"
 #include "typeface.h"
 
@@ -72,8 +72,7 @@ void THumanScoreDlg::FormActivate() {
   for (std::size_t i = 0; i < Pattern.size(); ++i) {
     auto* Box = new QLineEdit(QString(QLatin1Char(Pattern[i])), Panel1);
     Box->setObjectName(QStringLiteral("Box%1").arg(i + 1));
-    Box->setAccessibleName(
-        QString::fromStdString(SpeakBox(static_cast<int>(i) + 1, Length, Pattern[i])));
+    Box->setAccessibleName(SpeakBox(static_cast<int>(i) + 1, Length, Pattern[i]));
     Box->setReadOnly(true);
     Box->move(BoxStep * static_cast<int>(i) + BoxLeft, BoxTop);
     Box->resize(BoxStep, Box->sizeHint().height());
@@ -90,7 +89,7 @@ void THumanScoreDlg::FormActivate() {
   }
   // Said before the focus reaches the first open box, so it is heard with it.
   QWidget* Focus = FirstOpen ? static_cast<QWidget*>(FirstOpen) : OKBtn;
-  Announce(Focus, QString::fromStdString(SpeakComputerGuess(Letter, Length)));
+  Announce(Focus, SpeakComputerGuess(Letter, Length));
   Focus->setFocus();
 }
 
@@ -106,8 +105,7 @@ void THumanScoreDlg::BoxClick(QLineEdit* Sender) {
     --MarkCount;
   }
   Sender->setText(QString(QLatin1Char(Place)));
-  const QString State =
-      QString::fromStdString(SpeakBox(i + 1, static_cast<int>(Pattern.size()), Place));
+  const QString State = SpeakBox(i + 1, static_cast<int>(Pattern.size()), Place);
   Sender->setAccessibleName(State);
   Announce(Sender, State);
 }

@@ -6,6 +6,12 @@
 
 #include <string>
 
+// A letter a to z in either case: the only letters a word holds. Takes any
+// character code, so that a key typed is tested as it comes.
+inline constexpr bool IsAsciiLetter(char32_t c) {
+  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
+
 inline char ToLowerAscii(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }

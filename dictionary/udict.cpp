@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "asciicase.h"
 #include "blocksearch.h"
 #include "bytescan.h"
 #include "packedformat.h"
@@ -301,16 +302,13 @@ bool TDic::GetSelected(int Index, std::string& Word) const {
 }
 
 bool TDic::IsValidWord(std::string& Word) const {
-  for (char& c : Word)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  LowerAsciiInPlace(Word);
   if (Word.empty() || Word.size() > static_cast<std::size_t>(MaxWordLen)) return false;
   return std::all_of(Word.begin(), Word.end(), IsLetter);
 }
 
 bool TDic::Lookup(const std::string& Word, bool& Flag40, bool& Flag20, bool& Flag10) {
-  std::string W = Word;
-  for (char& c : W)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  std::string W = ToLowerAscii(Word);
   if (W.empty()) return false;
   if (IndexDirty) BuildIndex();  // MaxWordLen must be current for IsValidWord
   if (!IsValidWord(W)) return false;

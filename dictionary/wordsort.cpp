@@ -38,6 +38,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "asciicase.h"
 #include "bytescan.h"
 #include "packedformat.h"
 #include "wordscan.h"
@@ -316,17 +317,15 @@ TInOrder WordsInOrder(char* Text, std::size_t End, const char* TextEnd) {
   return Run;
 }
 
-bool IsLetterByte(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 // Where the piece that starts at Begin ends: at most PieceBytes on, between
 // two words (a word longer than that makes a piece of its own).
 std::size_t PieceEnd(const char* Text, std::size_t Begin, std::size_t End) {
   std::size_t Cut = std::min(End, Begin + PieceBytes);
   if (Cut == End) return End;
   std::size_t Back = Cut;
-  while (Back > Begin && IsLetterByte(Text[Back - 1])) --Back;
+  while (Back > Begin && IsAsciiLetter(Text[Back - 1])) --Back;
   if (Back > Begin) return Back;
-  while (Cut < End && IsLetterByte(Text[Cut])) ++Cut;
+  while (Cut < End && IsAsciiLetter(Text[Cut])) ++Cut;
   return Cut;
 }
 

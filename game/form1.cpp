@@ -21,13 +21,12 @@
 #include "beep.h"
 #include "colours.h"
 #include "fileio.h"
+#include "guesswording.h"
 #include "image.h"
 #include "labels.h"
 #include "letterband.h"
 #include "messagebox.h"
-#include "outcometexts.h"
 #include "qtdicui.h"
-#include "speech.h"
 #include "udict.h"
 
 TForm1* Form1 = nullptr;
@@ -69,7 +68,7 @@ void TForm1::FormCreate(const std::optional<std::string>& WordsFile) {
   Candidates.clear();
   SeedFromClock();
   LevelbarChange();
-  DescribePicture();
+  DescribePicture(PiecesDrawn);
 }
 
 void TForm1::LoadWords(const std::string& Path) {
@@ -96,10 +95,9 @@ void TForm1::LoadWords(const std::string& Path) {
 void TForm1::LevelbarChange() {
   const int Level = Levelbar->value();
   SetLevel(Level);
-  SetLabel(MaxLenLbl, QString::fromStdString(MaxWordSizeText(MaxWordSize)));
-  SetLabel(MaxMovesLbl, QString::fromStdString(MaxMistakesText(MaxMistakes)));
-  Announce(Levelbar,
-           QString::fromStdString(SpeakLevel(Level, MaxWordSize, MaxMistakes, IsTricky())));
+  SetLabel(MaxLenLbl, MaxWordSizeText(MaxWordSize));
+  SetLabel(MaxMovesLbl, MaxMistakesText(MaxMistakes));
+  Announce(Levelbar, SpeakLevel(Level, MaxWordSize, MaxMistakes, IsTricky()));
 }
 
 void TForm1::NewGameBtnClick() {
@@ -114,83 +112,114 @@ void TForm1::NewGameWithWord(const std::string& Word) {
 }
 
 void TForm1::ShowNewGame(int Length) {
-  PlayerPanel->show();
-  GallowsImage->show();
-  ShowWord(Revealed);
-  SetLabel(Guesseslbl, "", Label3->text());
-  ClearPicture();
-  DescribePicture();
-  SetLabel(DeadLbl, "", "Outcome");
-  Band->Reset(true);
+  ShowGameStart(Revealed);
   Edit1->clear();
   // Said before the focus moves to the letter box, so it is heard with it.
-  Announce(Edit1, QString::fromStdString(
-                      SecretWord.empty()
-                          ? SpeakNoWord(Length)
-                          : SpeakNewGame(static_cast<int>(SecretWord.size()), MaxMistakes)));
+  Announce(Edit1, SecretWord.empty()
+                      ? SpeakNoWord(Length)
+                      : SpeakNewGame(static_cast<int>(SecretWord.size()), MaxMistakes));
   Edit1->setFocus();
-  ShowMistakesLeft();
+  ShowMistakesLeft(MistakesLeft);
 
   if (!InPlay()) {
     // No word to guess: say so rather than let the first letter win.
     Edit1->setReadOnly(true);
-    ShowMessage(this, QString("There is no word of %1 letters in the dictionary").arg(Length));
+    ShowMessage(this, NoWordOfLengthText(Length));
     return;
   }
   Edit1->setReadOnly(false);
 }
 
+void TForm1::ShowGameStart(std::string_view Pattern) {
+  PlayerPanel->show();
+  GallowsImage->show();
+  ShowWord(Pattern);
+  ShowGuesses({});
+  ClearPicture();
+  DescribePicture(0);
+  SetLabel(DeadLbl, "", "Outcome");
+  Band->Reset(!ComputerGuesses);  // the computer's letters only shown, no clicks
+}
+
 bool TForm1::ProcessGuess(char Letter) {
   const TGuessOutcome Outcome = Guess(Letter);
-  ShowGuess(Letter, Outcome);
+  ShowGuess(Outcome.Letter, Outcome);
   return Outcome.Result == TGuessResult::Repeat || Outcome.GameGoesOn();
 }
 
-void TForm1::ShowGuess(char Letter, const TGuessOutcome& Outcome) {
+// Letter is Outcome.Letter, named for what shows a guess besides the box.
+void TForm1::ShowGuess([[maybe_unused]] char Letter, const TGuessOutcome& Outcome) {
   if (!Outcome.Applied()) {
-    WarningBeep();  // a letter guessed before, or no game in play
-    AnnounceGuess(Letter, Outcome.Result);
+    WarningBeep();  // a letter guessed before, a key that is no letter, or no game in play
+    Announce(Edit1, SpeakGuess(Outcome));
     return;
   }
-  AddGuess(Letter);
-  Band->Mark(Letter, !Outcome.Missed);
-  ShowWord(Revealed);
-  if (Outcome.Missed) {
-    DrawPieces(Outcome.FirstPiece, Outcome.PiecesAdded, Red);
-    ShowMistakesLeft();
-  }
-
-  if (Outcome.Result == TGuessResult::WordComplete) {
-    SetLabel(DeadLbl, ReprieveText, "Outcome");
-    EndGame();
-  } else if (Outcome.Result == TGuessResult::FigureComplete) {
-    SetLabel(DeadLbl, DeadText, "Outcome");
+  ShowGuesses(Guesses);
+  ShowPlay(Outcome);
+  if (!Outcome.GameGoesOn()) {
+    SetLabel(DeadLbl, OutcomeShown(Outcome), "Outcome");
     EndGame();
   }
   // Spoken before the loss's message box takes the focus from the letter box.
-  AnnounceGuess(Letter, Outcome.Result);
-  if (Outcome.Result == TGuessResult::FigureComplete)
-    ShowMessage(this, QString::fromStdString(GoodbyeText(SecretWord)));
+  Announce(Edit1, SpeakGuess(Outcome));
+  if (Outcome.Lost()) ShowMessage(this, GoodbyeText(Outcome.SecretWord));
 }
 
-void TForm1::ShowWord(const std::string& Pattern) {
-  // Each letter followed by a blank: "_ O O _ _ _ ".
-  QString Shown;
-  for (char c : Pattern) Shown += QString(QLatin1Char(c)) + ' ';
-  SetLabel(WordLbl, Shown, Label4->text());
+void TForm1::ShowPlay(const TGuessOutcome& Outcome) {
+  Band->Mark(Outcome.Letter, !Outcome.Missed);
+  ShowWord(Outcome.Revealed);
+  if (Outcome.Missed) {
+    DrawPieces(Outcome.FirstPiece, Outcome.PiecesAdded, Red);
+    ShowMistakesLeft(Outcome.MistakesLeft);
+  }
 }
 
-void TForm1::AddGuess(char Letter) {
-  SetLabel(Guesseslbl, Guesseslbl->text() + QLatin1Char(Letter) + ", ", Label3->text());
+void TForm1::ShowWord(std::string_view Pattern) {
+  SetLabel(WordLbl, WordShown(Pattern), Label4->text());
 }
 
-void TForm1::ShowMistakesLeft() {
-  SetLabel(MovesLeftLbl, QString("You have %1 mistakes left!").arg(MistakesLeft));
+void TForm1::ShowGuesses(std::string_view Letters) {
+  SetLabel(Guesseslbl, GuessesShown(Letters), Label3->text());
+}
+
+void TForm1::ShowMistakesLeft(int Count) {
+  SetLabel(MovesLeftLbl,
+           ComputerGuesses ? ComputerMistakesLeftText(Count) : MistakesLeftText(Count));
 }
 
 void TForm1::EndGame() {
   // Until "New Game" every key typed only beeps.
   Edit1->setReadOnly(true);
+}
+
+void TForm1::ShowComputerGame(const TComputerGame& Game) {
+  ComputerGuesses = true;
+  Panel2->hide();
+  // The window's own game is over; its letter box only shows the guess.
+  Edit1->setReadOnly(true);
+  Edit1->clear();
+  SetLabel(Label2, Translated(ComputerGuessLabel));
+  SetLabel(Label4, Translated(YourWordLabel));
+  SetLabel(Label3, Translated(ComputerGuessesLabel));
+  ShowGameStart(Game.Pattern());
+  ShowMistakesLeft(Game.MistakesLeft);
+}
+
+void TForm1::ShowComputerGuess(const TComputerGame& Game) {
+  Edit1->setText(QString(QLatin1Char(Game.Letter())));
+  ShowGuesses(Game.Guesses());
+}
+
+void TForm1::ShowComputerAnswer(const TGuessOutcome& Outcome) { ShowPlay(Outcome); }
+
+void TForm1::ShowComputerEnd(const TComputerGame& Game) {
+  SetLabel(DeadLbl, ComputerEndShown(Game.State()), "Outcome");
+  activateWindow();
+  // Spoken before the message box takes the focus.
+  Announce(NewGameBtn, SpeakComputerEnd(Game));
+  NewGameBtn->setFocus();
+  if (const QString Message = ComputerEndMessage(Game); !Message.isEmpty())
+    ShowMessage(this, Message);
 }
 
 void TForm1::DrawNextPiece(QColor Color) {
@@ -204,7 +233,7 @@ void TForm1::DrawPieces(int FirstPiece, int Count, QColor Color) {
     DrawPiece(GallowsImage->Canvas(), Pieces[static_cast<std::size_t>(Number - 1)], Color, Lime);
   }
   GallowsImage->update();
-  DescribePicture();
+  DescribePicture(FirstPiece + Count - 1);
 }
 
 void TForm1::ClearPicture() {
@@ -213,8 +242,8 @@ void TForm1::ClearPicture() {
   GallowsImage->update();
 }
 
-void TForm1::DescribePicture() {
-  const int Drawn = std::min(PiecesDrawn, static_cast<int>(Pieces.size()));
+void TForm1::DescribePicture(int Count) {
+  const int Drawn = std::clamp(Count, 0, static_cast<int>(Pieces.size()));
   QString Description;
   if (Drawn == 0) {
     Description = "No piece of the gallows drawn";
@@ -230,23 +259,10 @@ void TForm1::DescribePicture() {
 }
 
 void TForm1::Edit1KeyPress(char32_t& Key) {
-  if (Key >= U'a' && Key <= U'z') Key = Key - U'a' + U'A';
-  if (Edit1->isReadOnly()) {
-    WarningBeep();  // the game is over
-    AnnounceGuess(0, TGuessResult::GameOver);
-  } else if (Key >= U'A' && Key <= U'Z') {
-    ProcessGuess(static_cast<char>(Key));
-  } else {
-    WarningBeep();
-    Announce(Edit1,
-             QString::fromStdString(SpeakNotALetter(QString::fromUcs4(&Key, 1).toStdString())));
-  }
+  // A box made read-only ends the game for every key, whoever plays.
+  const TGuessOutcome Outcome = Edit1->isReadOnly() ? TGuessOutcome{} : Guess(Key);
+  ShowGuess(Outcome.Letter, Outcome);
   Key = 0;
-}
-
-void TForm1::AnnounceGuess(char Letter, TGuessResult Result) {
-  Announce(Edit1,
-           QString::fromStdString(SpeakGuess(Letter, Result, Revealed, MistakesLeft, SecretWord)));
 }
 
 // Qt tells why on standard error, which a game started from the menu never

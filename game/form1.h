@@ -2,15 +2,20 @@
 // The main window around the rules of play: the level trackbar, "New Game",
 // the letter box, the labels that show the game, the gallows picture drawn
 // miss by miss, the beeps and the messages. The rules themselves (rules.h)
-// are the window's base, so their fields read as Form1's own.
+// are the window's base, so their fields read as Form1's own; each guess
+// comes back from them as a value the window shows (ShowGuess) and words
+// (guesswording.h). The computer's game (computergame.h) is shown through
+// the few ShowComputer calls below and changes nothing else of the window.
 #pragma once
 
 #include <QColor>
 #include <QWidget>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "computergame.h"
 #include "gallows.h"
 #include "rules.h"
 #include "zoom.h"
@@ -53,19 +58,19 @@ class TForm1 : public QWidget, public TGameRules {
   // Applies one letter 'A'..'Z' and shows what it did; true while the game
   // goes on.
   bool ProcessGuess(char Letter);
-  // Shows Pattern ("CO_") in the word's label, each letter followed by a
-  // blank, and adds Letter to the guesses so far: what a guess shows,
-  // whoever guessed.
-  void ShowWord(const std::string& Pattern);
-  void AddGuess(char Letter);
   // Adds the pieces of one miss and draws them in Color.
   void DrawNextPiece(QColor Color);
   // One typed character; always left as 0, so nothing enters the box.
   void Edit1KeyPress(char32_t& Key);
   void StaticText1Click();
-  // The picture emptied, and told to screen readers; PiecesDrawn is left.
-  void ClearPicture();
-  void DescribePicture();
+
+  // The computer's game, shown from its side: a new game (the labels name
+  // the computer's guesses, the letter box only shows them), the letter it
+  // asks, what the player answered, the end.
+  void ShowComputerGame(const TComputerGame& Game);
+  void ShowComputerGuess(const TComputerGame& Game);
+  void ShowComputerAnswer(const TGuessOutcome& Outcome);
+  void ShowComputerEnd(const TComputerGame& Game);
 
   // The controls, owned by the window; each carries its name as objectName.
   QLabel* DeadLbl = nullptr;
@@ -126,13 +131,23 @@ class TForm1 : public QWidget, public TGameRules {
   int LayOut(const TZoom& Zoom);
   void BoundMinimumSize();
   void PlaceStaticText1();
+  // Where the window shows what a key typed did, whatever it was.
   void ShowGuess(char Letter, const TGuessOutcome& Outcome);
-  void ShowMistakesLeft();
+  // The word and the mistakes left as a guess leaves them, and the pieces it
+  // drew: what a guess shows, whoever guessed.
+  void ShowPlay(const TGuessOutcome& Outcome);
+  void ShowWord(std::string_view Pattern);
+  void ShowGuesses(std::string_view Guesses);
+  void ShowMistakesLeft(int Count);
   void DrawPieces(int FirstPiece, int Count, QColor Color);
+  // The panel shown, the figure, the guesses and the outcome cleared, the
+  // word shown.
+  void ShowGameStart(std::string_view Pattern);
   void ShowNewGame(int Length);
   void EndGame();
-  // Tells the player, through the letter box, what a letter typed did.
-  void AnnounceGuess(char Letter, TGuessResult Result);
+  // The picture emptied, and told to screen readers as Drawn pieces drawn.
+  void ClearPicture();
+  void DescribePicture(int Drawn);
 
   bool Fits(const QRect& Extent) const;
 
@@ -148,6 +163,8 @@ class TForm1 : public QWidget, public TGameRules {
     bool Banded;
   };
   std::optional<TFitted> Fitted;
+  // Whose mistakes the window shows: the computer's once its game began.
+  bool ComputerGuesses = false;
 };
 
 extern TForm1* Form1;

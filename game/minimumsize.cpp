@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "form1.h"
+#include "guesswording.h"
 #include "letterband.h"
-#include "outcometexts.h"
 #include "rules.h"
 
 namespace {
@@ -40,12 +40,12 @@ QList<QPair<const QLabel*, QStringList>> ChangingTexts(const TForm1& Form) {
   QStringList WordSizes, Mistakes;
   for (int Level = Form.Levelbar->minimum(); Level <= Form.Levelbar->maximum(); ++Level) {
     const TLevelRules Row = LevelRules(Level);
-    WordSizes << QString::fromStdString(MaxWordSizeText(Row.MaxWordSize));
-    Mistakes << QString::fromStdString(MaxMistakesText(Row.MaxMistakes));
+    WordSizes << MaxWordSizeText(Row.MaxWordSize);
+    Mistakes << MaxMistakesText(Row.MaxMistakes);
   }
   Mistakes.removeDuplicates();
   return {
-      {Form.DeadLbl, {ReprieveText, DeadText}},
+      {Form.DeadLbl, {Translated(ReprieveText), Translated(DeadText)}},
       {Form.MaxLenLbl, WordSizes},
       {Form.MaxMovesLbl, Mistakes},
   };

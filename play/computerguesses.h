@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The computer guesses the player's word: New Game asks its length, then
 // the computer, playing the convict, guesses a letter at a time and the
-// player marks where it belongs in the letter-placement dialog. The main
-// window shows the game from the computer's side: the word so far, its
+// player marks where it belongs in the letter-placement dialog. The game
+// itself is the rules' (computergame.h); the main window shows it from the
+// computer's side through its ShowComputer calls: the word so far, its
 // guesses, its mistakes left and the figure drawn on every miss.
 //
 // Closing the letter-placement dialog (its close button, Alt+F4) ends the
@@ -11,9 +12,8 @@
 
 #include <QObject>
 #include <memory>
-#include <string>
 
-#include "guessstrategy.h"
+#include "computergame.h"
 
 class TForm1;
 class THumanScoreDlg;
@@ -29,10 +29,10 @@ class TComputerGuesses : public QObject {
   // Asks the length of the player's word; its OK starts the game.
   void NewGameBtnClick();
 
-  enum class TState { Idle, Playing, Won, Lost, NoWord, Ended };
-  TState State() const { return Now; }
+  using TState = TComputerState;
+  TState State() const { return Game.State(); }
 
-  TGuessStrategy Strategy;  // tests seed its Random
+  TComputerGame Game;  // tests seed its Strategy's Random
   std::unique_ptr<TLengthDlg> LengthDlg;
 
  protected:
@@ -42,12 +42,8 @@ class TComputerGuesses : public QObject {
   void LengthChosen(int Result);
   void Guess();
   void Marked(int Result);
-  void ShowMistakesLeft();
-  void Finish(TState End);
 
   TForm1& Form;
   THumanScoreDlg& Dialog;
-  TState Now = TState::Idle;
-  char Letter = 0;
   bool CloseAsked = false;  // the dialog was closed, not answered
 };

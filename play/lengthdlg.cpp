@@ -7,17 +7,17 @@
 
 #include "accessibility.h"
 #include "controls.h"
-#include "guesstexts.h"
+#include "guesswording.h"
 
 TLengthDlg::TLengthDlg(QWidget* parent) : TFixedDialog(parent, 313, 110) {
   setObjectName(QStringLiteral("LengthDlg"));
   setWindowTitle(QStringLiteral("Hangman - Your secret word"));
 
   QuestionLbl = Make<QLabel>(this, "QuestionLbl", {16, 16, 200, 20});
-  QuestionLbl->setText(QString::fromLatin1(LengthQuestion));
+  QuestionLbl->setText(Translated(LengthQuestion));
 
   LengthBox = Make<QSpinBox>(this, "LengthBox", {224, 14, 56, 24});
-  LengthBox->setAccessibleName(QString::fromLatin1(LengthQuestion));
+  LengthBox->setAccessibleName(Translated(LengthQuestion));
   QuestionLbl->setBuddy(LengthBox);
 
   OKBtn = Make<QPushButton>(this, "OKBtn", {72, 68, 75, 25});
@@ -37,7 +37,6 @@ int TLengthDlg::Length() const { return LengthBox->value(); }
 void TLengthDlg::FormActivate() {
   LengthBox->setValue(LengthBox->maximum());
   LengthBox->selectAll();
-  Announce(LengthBox,
-           QString::fromStdString(SpeakLengthQuestion(LengthBox->minimum(), LengthBox->maximum())));
+  Announce(LengthBox, SpeakLengthQuestion(LengthBox->minimum(), LengthBox->maximum()));
   LengthBox->setFocus();
 }

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "asciicase.h"
+
 std::string ToolMessage(std::string_view Text) {
   std::string Line = "hangman-dict: ";
   Line += Text;
@@ -13,9 +15,9 @@ std::string ToolMessage(std::string_view Text) {
 
 std::string DictionaryMessage(std::string_view Text) {
   std::string Lowered(Text);
-  if (Lowered.size() >= 2 && Lowered[0] >= 'A' && Lowered[0] <= 'Z' && Lowered[1] >= 'a' &&
-      Lowered[1] <= 'z')
-    Lowered[0] = static_cast<char>(Lowered[0] - 'A' + 'a');
+  // A sentence's capital, not one of a word in capitals.
+  if (Lowered.size() >= 2 && IsAsciiLetter(Lowered[1]) && ToLowerAscii(Lowered[1]) == Lowered[1])
+    Lowered[0] = ToLowerAscii(Lowered[0]);
   return ToolMessage(Lowered);
 }
 

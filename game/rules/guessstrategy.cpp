@@ -15,8 +15,6 @@
 
 namespace {
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 std::size_t LetterIndex(char UpperLetter) { return static_cast<std::size_t>(UpperLetter - 'A'); }
 
 std::uint32_t LettersOf(std::string_view Word) {
@@ -30,11 +28,11 @@ std::uint32_t LettersOf(std::string_view Word) {
 bool IsGuessPattern(std::string_view Pattern) {
   return !Pattern.empty() && Pattern.size() <= std::numeric_limits<std::uint8_t>::max() &&
          std::all_of(Pattern.begin(), Pattern.end(),
-                     [](char c) { return c == OpenLetter || IsLetter(c); });
+                     [](char c) { return c == OpenLetter || IsAsciiLetter(c); });
 }
 
 bool IsLetterList(std::string_view Letters) {
-  return std::all_of(Letters.begin(), Letters.end(), IsLetter);
+  return std::all_of(Letters.begin(), Letters.end(), [](char c) { return IsAsciiLetter(c); });
 }
 
 void TGuessStrategy::NewGame(TDic& Dic, int Length) {
@@ -98,7 +96,7 @@ void TGuessStrategy::Keep(std::string Upper) {
 
 bool TGuessStrategy::Tried(char Letter) const {
   const char Upper = ToUpperAscii(Letter);
-  return Upper >= 'A' && Upper <= 'Z' && TriedLetters[LetterIndex(Upper)];
+  return IsAsciiLetter(Upper) && TriedLetters[LetterIndex(Upper)];
 }
 
 std::vector<int> TGuessStrategy::LetterCounts() const {

@@ -77,30 +77,38 @@ void TGameRules::Begin(const std::string& Word) {
   SecretWord = ToUpperAscii(Word);
   Revealed.assign(SecretWord.size(), '_');
   Guessed.reset();
-  PiecesDrawn = 0;
-  MistakesLeft = MaxMistakes;
+  Guesses.clear();
+  ResetMistakes();
   Playing = !SecretWord.empty();
 }
 
-TGuessOutcome TGameRules::Guess(char Letter) {
+TGuessOutcome TGameRules::Guess(char32_t Typed) {
   TGuessOutcome Outcome;
+  Outcome.Typed = Typed;
+  Outcome.MistakesLeft = MistakesLeft;
+  Outcome.Revealed = Revealed;
   if (!Playing) return Outcome;
+  if (!IsAsciiLetter(Typed)) {
+    Outcome.Result = TGuessResult::NotALetter;
+    return Outcome;
+  }
+  const char Letter = ToUpperAscii(static_cast<char>(Typed));
+  Outcome.Letter = Letter;
   const auto Code = static_cast<unsigned char>(Letter);
   if (Guessed[Code]) {
     Outcome.Result = TGuessResult::Repeat;
     return Outcome;
   }
   Guessed.set(Code);
+  Guesses += Letter;
   // The level is read at every guess, so moving to Tricky in mid-game takes
   // effect at once.
   if (IsTricky()) SwitchTrickyWord();
 
-  Outcome.Missed = !Reveal(Letter);
-  if (Outcome.Missed) {
-    Outcome.FirstPiece = PiecesDrawn + 1;
-    Outcome.PiecesAdded = AddMissPieces();
-    --MistakesLeft;
-  }
+  Outcome.Positions = Reveal(Letter);
+  Outcome.Revealed = Revealed;
+  Outcome.Missed = Outcome.Positions.empty();
+  if (Outcome.Missed) CountMiss(Outcome);
 
   // The word is looked at before the figure: a guess that does both wins.
   if (WordComplete())
@@ -109,14 +117,26 @@ TGuessOutcome TGameRules::Guess(char Letter) {
     Outcome.Result = TGuessResult::FigureComplete;
   else
     Outcome.Result = Outcome.Missed ? TGuessResult::Miss : TGuessResult::Hit;
+  if (Outcome.Lost()) Outcome.SecretWord = SecretWord;
   if (!Outcome.GameGoesOn()) Playing = false;
   return Outcome;
 }
 
-int TGameRules::AddMissPieces() {
+int TMistakeCount::AddMissPieces() {
   const int Count = PiecesPerMiss(MaxMistakes, PiecesDrawn);
   PiecesDrawn += Count;
   return Count;
+}
+
+void TMistakeCount::ResetMistakes() {
+  PiecesDrawn = 0;
+  MistakesLeft = MaxMistakes;
+}
+
+void TMistakeCount::CountMiss(TGuessOutcome& Outcome) {
+  Outcome.FirstPiece = PiecesDrawn + 1;
+  Outcome.PiecesAdded = AddMissPieces();
+  Outcome.MistakesLeft = --MistakesLeft;
 }
 
 bool TGameRules::WordComplete() const { return Revealed.find('_') == std::string::npos; }
@@ -131,15 +151,15 @@ void TGameRules::SwitchTrickyWord() {
   if (!Candidates.empty()) SecretWord = Candidates.front();
 }
 
-bool TGameRules::Reveal(char Letter) {
-  bool Hit = false;
+std::vector<int> TGameRules::Reveal(char Letter) {
+  std::vector<int> Places;
   for (std::size_t i = 0; i < SecretWord.size() && i < Revealed.size(); ++i) {
     if (SecretWord[i] == Letter) {
       Revealed[i] = Letter;
-      Hit = true;
+      Places.push_back(static_cast<int>(i));
     }
   }
-  return Hit;
+  return Places;
 }
 
 void TGameRules::SeedFromClock() {

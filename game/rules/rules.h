@@ -3,7 +3,8 @@
 // draws from a dictionary, the letters guessed, the revealed word, the
 // mistakes left, the gallows pieces each miss adds, and the Tricky level (10),
 // which keeps switching the secret word away from every letter guessed.
-// Guess applies one letter and says what happened; the window shows it.
+// Guess applies one key and returns what it did as a value (TGuessOutcome);
+// the window shows it and words it.
 #pragma once
 
 #include <bitset>
@@ -40,24 +41,52 @@ enum class TGuessResult {
   WordComplete,    // no letter of the word is hidden any more: won
   FigureComplete,  // the miss that completed the figure: lost
   GameOver,        // no game in play (not started, no word, or ended): nothing changes
+  NotALetter,      // a key that is no letter a to z: nothing changes
 };
 
-// What one guess did. A miss names the pieces it adds, FirstPiece to
-// FirstPiece + PiecesAdded - 1 (numbered from 1; past the twelfth there is
-// nothing more to draw).
+// What one guess did, everything a front end needs to show it or say it. A
+// miss names the pieces it adds, FirstPiece to FirstPiece + PiecesAdded - 1
+// (numbered from 1; past the twelfth there is nothing more to draw).
 struct TGuessOutcome {
   TGuessResult Result = TGuessResult::GameOver;
   bool Missed = false;  // also true on a FigureComplete
   int FirstPiece = 0;
   int PiecesAdded = 0;
+  char Letter = 0;             // 'A'..'Z'; 0 for a key that is no letter
+  char32_t Typed = 0;          // the key as typed, for a NotALetter
+  std::vector<int> Positions;  // a hit: where the letter shows, from 0
+  int MistakesLeft = 0;        // after the guess
+  std::string Revealed;        // the word after the guess, '_' for each hidden letter
+  std::string SecretWord;      // once the game is lost: the word it was played on
 
   bool Applied() const {
-    return Result != TGuessResult::Repeat && Result != TGuessResult::GameOver;
+    return Result != TGuessResult::Repeat && Result != TGuessResult::GameOver &&
+           Result != TGuessResult::NotALetter;
   }
   bool GameGoesOn() const { return Result == TGuessResult::Hit || Result == TGuessResult::Miss; }
+  bool Won() const { return Result == TGuessResult::WordComplete; }
+  bool Lost() const { return Result == TGuessResult::FigureComplete; }
 };
 
-class TGameRules {
+// The mistakes of one game and the gallows pieces they drew: the same count
+// whoever guesses, the player or the computer.
+struct TMistakeCount {
+  int MaxMistakes = LevelRules(StartLevel).MaxMistakes;
+  int MistakesLeft = 0;
+  int PiecesDrawn = 0;
+
+  // Counts the pieces one miss adds by the schedule and returns how many.
+  int AddMissPieces();
+  bool FigureComplete() const { return PiecesDrawn >= FigurePieces; }
+
+ protected:
+  // A new game: every mistake left, no piece drawn.
+  void ResetMistakes();
+  // Counts one miss into Outcome: the pieces it adds, the mistakes left.
+  void CountMiss(TGuessOutcome& Outcome);
+};
+
+class TGameRules : public TMistakeCount {
  public:
   // The level table's row for Level: MaxWordSize and MaxMistakes.
   void SetLevel(int Level);
@@ -77,14 +106,12 @@ class TGameRules {
   // range, with the same numbers from the same seed; holding none, too.
   int DrawLength(TDic& Dic);
 
-  // Applies one letter 'A'..'Z'.
-  TGuessOutcome Guess(char Letter);
-  // Counts the pieces one miss adds by the schedule and returns how many.
-  int AddMissPieces();
+  // Applies one key typed: a letter a to z in either case is guessed, any
+  // other key is NotALetter (while a game is in play).
+  TGuessOutcome Guess(char32_t Typed);
 
   bool InPlay() const { return Playing; }
   bool WordComplete() const;  // no underscore left in Revealed
-  bool FigureComplete() const { return PiecesDrawn >= FigurePieces; }
 
   void SeedFromClock();
   int RandomBelow(int n);  // uniform in 0 .. n-1; 0 when n <= 0
@@ -94,18 +121,17 @@ class TGameRules {
   // for each one still hidden.
   std::string Revealed;
   std::bitset<256> Guessed;
-  int MaxMistakes = LevelRules(StartLevel).MaxMistakes;
+  std::string Guesses;  // the letters guessed this game, in the order guessed
   int MaxWordSize = StartLevel;
-  int MistakesLeft = 0;
   std::vector<std::string> Candidates;  // upper case, for the Tricky level
-  int PiecesDrawn = 0;
-  std::mt19937 Random;  // tests seed it
+  std::mt19937 Random;                  // tests seed it
 
  private:
   // A game on Word (any case; empty: no game in play), the figure cleared.
   void Begin(const std::string& Word);
   void SwitchTrickyWord();
-  bool Reveal(char Letter);
+  // Shows Letter wherever the word holds it; the places it shows at.
+  std::vector<int> Reveal(char Letter);
 
   bool Playing = false;
 };

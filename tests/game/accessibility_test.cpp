@@ -21,10 +21,10 @@
 
 #include "form1.h"
 #include "gametest.h"
+#include "guesswording.h"
 #include "image.h"
 #include "lengthdlg.h"
 #include "playtest.h"
-#include "speech.h"
 
 namespace {
 
@@ -201,8 +201,8 @@ void TestAccessibility::init() { Told().clear(); }
 void TestAccessibility::sentences_data() {
   QTest::addColumn<QString>("sentence");
   QTest::addColumn<QString>("expected");
-  const auto Row = [](const char* Name, const std::string& Sentence, const char* Expected) {
-    QTest::newRow(Name) << QString::fromStdString(Sentence) << QString(Expected);
+  const auto Row = [](const char* Name, const QString& Sentence, const char* Expected) {
+    QTest::newRow(Name) << Sentence << QString(Expected);
   };
   Row("no word", SpokenWord(""), "");
   Row("all hidden", SpokenWord("___"), "blank blank blank");
@@ -213,8 +213,12 @@ void TestAccessibility::sentences_data() {
   Row("Escape", SpeakNotALetter("\x1b"), "Escape is not a letter.");
   Row("Delete", SpeakNotALetter("\x7f"), "Delete is not a letter.");
   Row("another control key", SpeakNotALetter("\x01"), "That key is not a letter.");
-  Row("no mistake left", SpeakGuess('Q', TGuessResult::Miss, "___", 0, "COW"),
-      "Q is not in the word. 0 mistakes left.");
+  TGuessOutcome LastMiss;
+  LastMiss.Result = TGuessResult::Miss;
+  LastMiss.Letter = 'Q';
+  LastMiss.MistakesLeft = 0;
+  LastMiss.Revealed = "___";
+  Row("no mistake left", SpeakGuess(LastMiss), "Q is not in the word. 0 mistakes left.");
   Row("a longer word", SpeakNewGame(10, 8), "New game: a word of 10 letters, 8 mistakes allowed.");
 }
 
@@ -517,7 +521,7 @@ void TestAccessibility::computerGuessesHeard() {
   TPlayWindows P(TPlayMode::ComputerGuesses);
   P.Window.LoadWords(WritePlainWords(Dir, {"cat", "cot", "cow", "dog"}));
   P.Window.SetLevel(3);
-  P.Computer()->Strategy.Random.seed(3);
+  P.Computer()->Game.Strategy.Random.seed(3);
   Told().clear();
   P.Window.NewGame();
   QVERIFY(QTest::qWaitForWindowActive(P.Computer()->LengthDlg.get()));

@@ -12,8 +12,8 @@
 #include "form1.h"
 #include "gallows.h"
 #include "gametest.h"
+#include "guesswording.h"
 #include "image.h"
-#include "outcometexts.h"
 
 namespace {
 

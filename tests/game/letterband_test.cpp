@@ -15,8 +15,8 @@
 
 #include "form1.h"
 #include "gametest.h"
+#include "guesswording.h"
 #include "letterkey.h"
-#include "outcometexts.h"
 
 using TState = TLetterKey::TState;
 

@@ -13,8 +13,8 @@
 
 #include "form1.h"
 #include "gametest.h"
+#include "guesswording.h"
 #include "image.h"
-#include "outcometexts.h"
 
 namespace {
 

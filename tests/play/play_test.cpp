@@ -12,12 +12,11 @@
 #include <set>
 
 #include "form1.h"
-#include "guesstexts.h"
+#include "guesswording.h"
 #include "image.h"
 #include "lengthdlg.h"
 #include "letterband.h"
 #include "letterkey.h"
-#include "outcometexts.h"
 #include "playtest.h"
 
 using TState = TComputerGuesses::TState;
@@ -185,7 +184,7 @@ void TPlayTest::computerGuesses() {
   TPlayWindows P(TPlayMode::ComputerGuesses);
   P.Window.LoadWords(WritePlainWords(Dir, words));
   P.Window.SetLevel(level);
-  P.Computer()->Strategy.Random.seed(3);
+  P.Computer()->Game.Strategy.Random.seed(3);
   P.Window.NewGame();
   TLengthDlg& Length = *P.Computer()->LengthDlg;
   QVERIFY(QTest::qWaitForWindowActive(&Length));
@@ -211,11 +210,11 @@ void TPlayTest::computerGuesses() {
   for (char c : Guessed) Listed += QString(QChar(c)) + ", ";
   QCOMPARE(P.Window->Guesseslbl->text(), Listed);
   if (misses >= 0) {
-    QCOMPARE(P.Window->MaxMistakes - P.Window->MistakesLeft, misses);
+    QCOMPARE(P.Computer()->Game.MaxMistakes - P.Computer()->Game.MistakesLeft, misses);
     QCOMPARE(P.Window->MovesLeftLbl->text(),
-             QString("The computer has %1 mistakes left!").arg(P.Window->MistakesLeft));
+             QString("The computer has %1 mistakes left!").arg(P.Computer()->Game.MistakesLeft));
   }
-  QCOMPARE(P.Window->FigureComplete(), end == int(TState::Lost));
+  QCOMPARE(P.Computer()->Game.FigureComplete(), end == int(TState::Lost));
   // Over: the window is free, and New Game starts afresh.
   QVERIFY(!P.ScoreDialog->isVisible());
   P.Window.NewGame();
@@ -302,7 +301,7 @@ void TPlayTest::keysShowTheComputersLetters() {
   P.Window.LoadWords(WritePlainWords(Dir, {"cat", "cot", "cow", "dog"}));
   P.Window.SetLevel(3);
   P.Window->resize(800, 700);
-  P.Computer()->Strategy.Random.seed(3);
+  P.Computer()->Game.Strategy.Random.seed(3);
   P.Window.NewGame();
   TLengthDlg& Length = *P.Computer()->LengthDlg;
   QVERIFY(QTest::qWaitForWindowActive(&Length));

@@ -171,6 +171,95 @@ TEST_P(RepeatTest, ChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(Letters, RepeatTest, testing::Values('Z', 'O'),
                          [](const auto& Info) { return Info.param == 'Z' ? "Miss" : "Hit"; });
 
+// --- What a guess did, as a value ---------------------------------------------
+
+struct TOutcomeCase {
+  const char* Name;
+  const char* Word;
+  std::u32string Keys;  // typed in turn; the last one's outcome is looked at
+  TGuessResult Result;
+  char Letter;
+  std::vector<int> Positions;
+  int MistakesLeft;
+  const char* Revealed;
+  const char* SecretWord;  // named only by the guess that loses
+  const char* Guesses;     // the game's list after the last key
+};
+
+class OutcomeTest : public RulesTest, public testing::WithParamInterface<TOutcomeCase> {};
+
+// Everything a window shows and a screen reader says of a guess is in its
+// outcome, and the game keeps the list of letters guessed, in order.
+TEST_P(OutcomeTest, HoldsAllThatTheGuessDid) {
+  const TOutcomeCase& C = GetParam();
+  Fill(Dic, {"cow", "eerie"});
+  StartWith(static_cast<int>(std::string(C.Word).size()), C.Word);
+  TGuessOutcome Last;
+  for (char32_t Key : C.Keys) Last = Game.Guess(Key);
+  EXPECT_EQ(Last.Result, C.Result);
+  EXPECT_EQ(Last.Letter, C.Letter);
+  EXPECT_EQ(Last.Typed, C.Keys.back());
+  EXPECT_EQ(Last.Positions, C.Positions);
+  EXPECT_EQ(Last.Missed,
+            C.Result == TGuessResult::Miss || C.Result == TGuessResult::FigureComplete);
+  EXPECT_EQ(Last.MistakesLeft, C.MistakesLeft);
+  EXPECT_EQ(Last.MistakesLeft, Game.MistakesLeft);
+  EXPECT_EQ(Last.Revealed, C.Revealed);
+  EXPECT_EQ(Last.SecretWord, C.SecretWord);
+  EXPECT_EQ(Game.Guesses, C.Guesses);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, OutcomeTest,
+    testing::Values(
+        TOutcomeCase{"HitInThreePlaces",
+                     "EERIE",
+                     U"e",
+                     TGuessResult::Hit,
+                     'E',
+                     {0, 1, 4},
+                     10,
+                     "EE__E",
+                     "",
+                     "E"},
+        TOutcomeCase{"Miss", "COW", U"Z", TGuessResult::Miss, 'Z', {}, 11, "___", "", "Z"},
+        TOutcomeCase{"RepeatInTheOtherCase",
+                     "COW",
+                     U"oO",
+                     TGuessResult::Repeat,
+                     'O',
+                     {},
+                     12,
+                     "_O_",
+                     "",
+                     "O"},
+        TOutcomeCase{"Digit", "COW", U"o5", TGuessResult::NotALetter, 0, {}, 12, "_O_", "", "O"},
+        TOutcomeCase{"LetterOfAnotherScript",
+                     "COW",
+                     U"\u00e9",
+                     TGuessResult::NotALetter,
+                     0,
+                     {},
+                     12,
+                     "___",
+                     "",
+                     ""},
+        TOutcomeCase{
+            "Won", "COW", U"wOc", TGuessResult::WordComplete, 'C', {0}, 12, "COW", "", "WOC"},
+        TOutcomeCase{"Lost",
+                     "COW",
+                     U"abdefghijklm",
+                     TGuessResult::FigureComplete,
+                     'M',
+                     {},
+                     0,
+                     "___",
+                     "COW",
+                     "ABDEFGHIJKLM"},
+        TOutcomeCase{
+            "AfterTheEnd", "COW", U"wocz", TGuessResult::GameOver, 0, {}, 12, "COW", "", "WOC"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
 // --- The pieces each miss adds -------------------------------------------------
 
 struct TScheduleCase {
