@@ -129,6 +129,11 @@ void SetWindowZoom(qreal Zoom) {
 
 qreal WindowZoom() { return CurrentZoom; }
 
+QRect ZoomOnePlace(const QWidget* Control) {
+  const QVariant Place = Control->property(PlaceKey);
+  return Place.isValid() ? Place.toRect() : Control->geometry();
+}
+
 void UnzoomFixedLayout(QWidget* Dialog) {
   for (QWidget* Widget : WithControls(Dialog)) {
     if (const QVariant Font = Widget->property(FontKey); Font.isValid())

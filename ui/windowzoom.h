@@ -5,6 +5,7 @@
 // is not a small patch. At zoom 1 each is exactly as built.
 #pragma once
 
+#include <QRect>
 #include <QtGlobal>
 
 class QWidget;
@@ -18,6 +19,9 @@ qreal WindowZoom();
 // size, every control's place and every font set on it multiplied by Zoom
 // and rounded. What it was built with is kept, so that any zoom can follow.
 void ZoomFixedLayout(QWidget* Dialog, qreal Zoom);
+// Where Control stands at zoom 1 in a dialog laid out by ZoomFixedLayout:
+// what a dialog computes from its controls' places is computed from these.
+QRect ZoomOnePlace(const QWidget* Control);
 // Dialog and its controls back at zoom 1, as they were built (or as they
 // were at the last ZoomFixedLayout, for controls made since).
 void UnzoomFixedLayout(QWidget* Dialog);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -73,6 +74,7 @@ class TestWindowZoom : public QObject {
  private slots:
   void atTheWindowsZoom_data();
   void atTheWindowsZoom();
+  void boxesClickedAtZoom();
 
  private:
   TTempDir Dir;
@@ -154,6 +156,28 @@ void TestWindowZoom::atTheWindowsZoom() {
   QCOMPARE(Again.Size, One.Size);
   QCOMPARE(Again.Places, One.Places);
   QCOMPARE(Again.FontPixels, One.FontPixels);
+}
+
+// At zoom 2 a click on a box marks that box's letter: the place in the word
+// is counted from the box's place at zoom 1.
+void TestWindowZoom::boxesClickedAtZoom() {
+  TGameWindow Main;
+  Main.Boxes.LeaveDialogs = true;
+  Main->resize(Main->BandedSize() * 2);
+  QCOMPARE(Main->Zoom().Factor, qreal(2));
+  THumanScoreDlg Score;
+  Score.Pattern = "_A___";
+  Score.Letter = 'T';
+  Score.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&Score));
+  QCOMPARE(Score.Boxes[3]->x(), 2 * (16 + 3 * 24));
+  QTest::mouseClick(Score.Boxes[3], Qt::LeftButton);
+  QTest::mouseClick(Score.Boxes[0], Qt::LeftButton);
+  QTest::mouseClick(Score.Boxes[4], Qt::LeftButton);
+  QTest::mouseClick(Score.Boxes[4], Qt::LeftButton);
+  QCOMPARE(Score.Pattern, std::string("TA_T_"));
+  QCOMPARE(Score.MarkCount, 2);
+  Score.hide();
 }
 
 // On a screen of 1920 x 1080, as a player at twice the size has: the
