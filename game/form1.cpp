@@ -28,6 +28,7 @@
 #include "messagebox.h"
 #include "qtdicui.h"
 #include "udict.h"
+#include "windowzoom.h"
 
 TForm1* Form1 = nullptr;
 
@@ -72,6 +73,13 @@ void TForm1::FormCreate(const std::optional<std::string>& WordsFile) {
 }
 
 void TForm1::LoadWords(const std::string& Path) {
+  // A box shown before the window is: at the zoom the window will open at,
+  // for the load alone.
+  struct TRestoreZoom {
+    qreal Previous;
+    ~TRestoreZoom() { SetWindowZoom(Previous); }
+  } RestoreZoom{WindowZoom()};
+  if (!isVisible()) SetWindowZoom(OpeningZoom());
   // Until the dictionary form exists MainDic has no one to tell that the
   // file is missing; lend it message boxes over this window for the load.
   std::unique_ptr<TQtDicUI> StartUpUI;

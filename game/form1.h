@@ -123,6 +123,8 @@ class TForm1 : public QWidget, public TGameRules {
   void BuildCreditLine();
   void BuildBand();
   bool HoldsBand(QSize Size) const;
+  // The zoom of the window maximised on its screen, before it is shown.
+  qreal OpeningZoom() const;
   void FitToDesktop();
   void RecordLayout();
   // Lays the window out at the zoom its size gives.

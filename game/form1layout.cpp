@@ -252,6 +252,17 @@ bool TForm1::HoldsBand(QSize Size) const {
   return Size.width() >= Least.width() && Size.height() >= Least.height();
 }
 
+qreal TForm1::OpeningZoom() const {
+  const QScreen* Screen = screen();
+  if (!Screen) return 1;
+  // Before FitToDesktop the layout's size is the one it is built for.
+  const QSize One = ZoomOneSize.isValid() ? ZoomOneSize : WindowPlace.size();
+  const QSize Room = Screen->availableGeometry().size();
+  const QSize Banded = One + QSize(0, TLetterBand::ZoomOneHeight);
+  const bool Band = Room.width() >= Banded.width() && Room.height() >= Banded.height();
+  return FittingZoom(Room, Band ? Banded : One);
+}
+
 // What makes the window at home on a desktop, once its controls are built:
 // its icon, Return and Enter on the focused button, a trackbar that takes the
 // focus by Tab but not from the letter box at a click, focus rings that show
@@ -308,6 +319,7 @@ void TForm1::FitLayout() {
   // changes only the credit line along the bottom.
   if (Fitted && Fitted->Banded == Banded && Fitted->Zoom == Wanted.Factor &&
       Fitted->Left == CentredLeft(width(), ZoomOneSize.width(), Wanted) && Fits(Fitted->Extent)) {
+    SetWindowZoom(CurrentZoom.Factor);  // the start-up's guess at it no longer holds
     PlaceStaticText1();
     return;
   }

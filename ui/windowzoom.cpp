@@ -108,11 +108,11 @@ class TBoxZoom : public QObject {
             Scaled(Space(Grid->verticalSpacing(), QStyle::PM_LayoutVerticalSpacing), Factor));
       }
     }
-    if (!Box->iconPixmap().isNull()) {
-      const QPixmap Icon = Box->iconPixmap();
-      Box->setIconPixmap(
-          Icon.scaled(Icon.size() * Factor, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    }
+    // The icon's label, not the box's icon: the box keeps the icon it has.
+    if (auto* Icon = Box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+      if (const QPixmap Pixmap = Icon->pixmap(); !Pixmap.isNull())
+        Icon->setPixmap(
+            Pixmap.scaled(Pixmap.size() * Factor, Qt::KeepAspectRatio, Qt::SmoothTransformation));
   }
 };
 

@@ -4,6 +4,8 @@
 // the message boxes (the dictionary's questions among them) at twice their
 // size beside a window drawn at twice its own, fonts twice; centred on the
 // screen; and at zoom 1 exactly as built.
+#include "windowzoom.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "gametest.h"
 #include "getworddlg.h"
@@ -75,6 +78,7 @@ class TestWindowZoom : public QObject {
   void atTheWindowsZoom_data();
   void atTheWindowsZoom();
   void boxesClickedAtZoom();
+  void startUpBoxAtTheOpeningZoom();
 
  private:
   TTempDir Dir;
@@ -178,6 +182,36 @@ void TestWindowZoom::boxesClickedAtZoom() {
   QCOMPARE(Score.Pattern, std::string("TA_T_"));
   QCOMPARE(Score.MarkCount, 2);
   Score.hide();
+}
+
+// A box the start-up shows (the word list missing), before the window is
+// shown, is drawn at the zoom the window opens at, maximised on this screen.
+void TestWindowZoom::startUpBoxAtTheOpeningZoom() {
+  const QString Missing = QString::fromStdString(Dir / "none/HangmanWords.txt");
+  SetWindowZoom(1);
+  const TLook One = Shown([] {
+    ShowMessage(nullptr, "Dictionary file not found");
+    return nullptr;
+  });
+  std::unique_ptr<TForm1> Form;
+  const TLook Opening = Shown([&Form, &Missing] {
+    Form = std::make_unique<TForm1>(Missing.toStdString(), nullptr);
+    return nullptr;
+  });
+  QVERIFY(Form);
+  const QSize Room = QGuiApplication::primaryScreen()->availableGeometry().size();
+  const qreal Zoom = std::min(qreal(Room.width()) / Form->BandedSize().width(),
+                              qreal(Room.height()) / Form->BandedSize().height());
+  QVERIFY(Zoom > 1.5);
+  const auto TextPixels = [](const TLook& Look) {
+    for (const auto& [Name, Pixels] : Look.FontPixels)
+      if (Name == "qt_msgbox_label") return Pixels;
+    return 0;
+  };
+  QVERIFY(TextPixels(One) > 0);
+  QVERIFY2(Near(TextPixels(Opening), Zoom * TextPixels(One)),
+           qPrintable(QString("%1 for %2").arg(TextPixels(Opening)).arg(TextPixels(One))));
+  SetWindowZoom(1);
 }
 
 // On a screen of 1920 x 1080, as a player at twice the size has: the
