@@ -13,6 +13,7 @@
 #include "commandline.h"
 #include "display.h"
 #include "fileio.h"
+#include "playerwords.h"
 #include "playmode.h"
 #include "quitwhenpainted.h"
 #include "startup.h"
@@ -45,10 +46,29 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(HangmanIcon());
 
   // --words, else the player's own list, else the game's; with
-  // --choose-words that is what Cancel in the dialog leaves.
-  const std::string WordsFile = StartUpWordsFile(Line, std::getenv, ExecutableFolder());
-  TWindows Windows(Line.ChooseWords ? std::nullopt : std::optional<std::string>(WordsFile));
-  if (Line.ChooseWords) ChooseStartUpWords(*Windows.MainForm, WordsFile);
+  // --choose-words that is what Cancel in the dialog leaves. A --words list
+  // that cannot play stops the run before any window.
+  const std::string GameList = ExecutableFolder() + "/" + WordsFileName;
+  const TWordsChoice Words = ChooseWordsFile(Line, std::getenv, ExecutableFolder());
+  std::optional<TPlayerList> Given;
+  if (Words.Source == TWordsSource::CommandLine) {
+    Given = ReadPlayerList(Words.File);
+    if (Given->Failure != TListFailure::None) {
+      std::fprintf(stderr, "%s: %s: %s\n", Line.Program.c_str(),
+                   ShownFileName(Words.File).toLocal8Bit().constData(),
+                   TPlayerWordsText::Failure(*Given, Words.File).toLocal8Bit().constData());
+      return UsageExitCode;
+    }
+  }
+  // The game's own list is loaded as the main window is made; a player's
+  // once every window exists.
+  const bool GameListNow = !Line.ChooseWords && Words.Source == TWordsSource::Game;
+  TWindows Windows(GameListNow ? std::optional<std::string>(Words.File) : std::nullopt);
+  QString Skipped;
+  if (Line.ChooseWords)
+    Skipped = ChooseStartUpWords(*Windows.MainForm, Words, GameList);
+  else if (!GameListNow)
+    Skipped = LoadStartUpWords(*Windows.MainForm, Words, GameList, Given ? &*Given : nullptr);
   // The way of playing takes over New Game; made after the windows, it is
   // gone before them.
   const TPlayMode Mode = Line.TwoPlayers        ? TPlayMode::TwoPlayers
@@ -64,5 +84,6 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsSet("HANGMAN_EXIT_WHEN_SHOWN"))
     Windows.MainForm->installEventFilter(&Quitter);
   Windows.MainForm->showMaximized();
+  ReportSkippedWords(*Windows.MainForm, Skipped);
   return QApplication::exec();
 }

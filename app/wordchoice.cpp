@@ -13,12 +13,18 @@ std::string PlayerWordsFile(const TGetenv& Getenv) {
   return {};
 }
 
-std::string StartUpWordsFile(const TCommandLine& Line, const TGetenv& Getenv,
+TWordsChoice ChooseWordsFile(const TCommandLine& Line, const TGetenv& Getenv,
                              const std::string& ExeFolder) {
-  if (Line.HasWordsFile) return Line.WordsFile;
+  if (Line.HasWordsFile) return {Line.WordsFile, TWordsSource::CommandLine};
   // A name that cannot be looked up (a folder on the way that may not be
   // searched) counts as there, so that the load says why it cannot be read
   // rather than the player's list being passed over without a word.
-  if (const std::string Own = PlayerWordsFile(Getenv); !Own.empty() && FileExists(Own)) return Own;
-  return ExeFolder + "/" + WordsFileName;
+  if (const std::string Own = PlayerWordsFile(Getenv); !Own.empty() && FileExists(Own))
+    return {Own, TWordsSource::DataFolder};
+  return {ExeFolder + "/" + WordsFileName, TWordsSource::Game};
+}
+
+std::string StartUpWordsFile(const TCommandLine& Line, const TGetenv& Getenv,
+                             const std::string& ExeFolder) {
+  return ChooseWordsFile(Line, Getenv, ExeFolder).File;
 }

@@ -18,6 +18,18 @@ using TGetenv = std::function<const char*(const char*)>;
 // neither XDG_DATA_HOME (absolute) nor HOME says.
 std::string PlayerWordsFile(const TGetenv& Getenv);
 
+// Where the list a run reads comes from: a player's list (--words, the
+// data folder) is read by the player's list reader, the game's own by the
+// dictionary's loader.
+enum class TWordsSource { CommandLine, DataFolder, Game };
+
+struct TWordsChoice {
+  std::string File;
+  TWordsSource Source = TWordsSource::Game;
+};
+
 // ExeFolder: the folder of the running executable, without a slash at the end.
+TWordsChoice ChooseWordsFile(const TCommandLine& Line, const TGetenv& Getenv,
+                             const std::string& ExeFolder);
 std::string StartUpWordsFile(const TCommandLine& Line, const TGetenv& Getenv,
                              const std::string& ExeFolder);

@@ -28,6 +28,14 @@
 
 enum class TAnswer { Yes, No, Cancel };
 
+// What a load came to. Every outcome but Loaded has been told to the person
+// (the dictionary's message) or asked of them (Cancelled: the "Save ...?"
+// question before it); a file that cannot be read throws EFileError.
+enum class TLoadResult { Loaded, Cancelled, NotFound, Damaged };
+// What a save came to: Declined when "Overwrite ...?" was answered No, and
+// nothing was written; a failed write throws EFileError.
+enum class TSaveResult { Saved, Declined };
+
 struct TDicUI {  // the questions a dictionary may put to a person
   virtual ~TDicUI() = default;
   virtual void ShowMessage(const std::string& Text) = 0;
@@ -79,8 +87,12 @@ class TDic : public TLetterIndex {
   bool Lookup(const std::string& Word, bool& Flag40, bool& Flag20, bool& Flag10);
 
   // Throw EFileError when a file that exists cannot be read or written.
-  void LoadDic(const std::string& FileName);
-  void SaveDic(const std::string& FileName);
+  TLoadResult LoadDic(const std::string& FileName);
+  // Replaces the entries with Words (lower-case words 'a'..'z', in any
+  // order) as loading a plain file of them would, the save question first;
+  // FileName becomes Name. For lists another reader has read.
+  TLoadResult LoadWordList(const std::vector<std::string>& Words, const std::string& Name);
+  TSaveResult SaveDic(const std::string& FileName);
   // What SaveDic writes: the packed entries, or with Expanded one word a
   // line; each line ends in CR LF. Expanded sets the range to every word.
   std::string SavedBytes(bool Expanded);
@@ -107,6 +119,7 @@ class TDic : public TLetterIndex {
 
  private:
   void Message(const std::string& Text);
+  void TellKeptCopies(const std::string& Name);
   bool Confirm(const std::string& Text);
   TAnswer AskSave(const std::string& Text);
   bool LoadPacked(std::string_view Bytes, const std::string& Name);

@@ -9,7 +9,9 @@
 // quadratic time.
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
+#include <new>
 
 #include "asciicase.h"
 #include "fileio.h"
@@ -37,15 +39,15 @@ void TDic::LeaveEmpty() {
   RestartRange();
 }
 
-void TDic::LoadDic(const std::string& FileName_) {
-  if (Loaded && Modified && QuerySave() == TAnswer::Cancel) return;
+TLoadResult TDic::LoadDic(const std::string& FileName_) {
+  if (Loaded && Modified && QuerySave() == TAnswer::Cancel) return TLoadResult::Cancelled;
   Words.clear();
   std::string Name = FileName_;
   if (Name.empty() && UI) Name = UI->ChooseFile();
   if (!FileExists(Name)) {
     LeaveEmpty();
-    Message("Dictionary file " + Name + " not found");
-    return;
+    Message("Dictionary file " + ShownName(Name) + " not found");
+    return TLoadResult::NotFound;
   }
   std::string Bytes;
   try {
@@ -54,12 +56,40 @@ void TDic::LoadDic(const std::string& FileName_) {
     LeaveEmpty();
     throw;
   }
+  TellKeptCopies(Name);
   try {
     if (!Bytes.empty() && PackedFormat::IsHead(Bytes[0])) {
-      if (!LoadPacked(Bytes, Name)) return;
+      if (!LoadPacked(Bytes, Name)) return TLoadResult::Damaged;
     } else {
       LoadPlain(Bytes);
     }
+  } catch (const EFileNoRoom&) {
+    LeaveEmpty();
+    throw;
+  } catch (const std::bad_alloc&) {  // no half-built dictionary, and the file named
+    LeaveEmpty();
+    throw EFileNoRoom("Cannot read " + ShownName(Name) + ": " + std::strerror(ENOMEM));
+  } catch (...) {
+    LeaveEmpty();
+    throw;
+  }
+  RestartRange();
+  Loaded = true;
+  Modified = false;
+  FileName = Name;
+  return TLoadResult::Loaded;
+}
+
+TLoadResult TDic::LoadWordList(const std::vector<std::string>& List, const std::string& Name) {
+  if (Loaded && Modified && QuerySave() == TAnswer::Cancel) return TLoadResult::Cancelled;
+  Words.clear();
+  std::string Bytes;
+  for (const std::string& Word : List) {
+    Bytes += Word;
+    Bytes += '\n';
+  }
+  try {
+    LoadPlain(Bytes);
   } catch (...) {  // out of memory: no half-built dictionary
     LeaveEmpty();
     throw;
@@ -68,6 +98,7 @@ void TDic::LoadDic(const std::string& FileName_) {
   Loaded = true;
   Modified = false;
   FileName = Name;
+  return TLoadResult::Loaded;
 }
 
 // Takes the file's lines as entries, checking each one; a damaged file is
@@ -77,7 +108,7 @@ bool TDic::LoadPacked(std::string_view Bytes, const std::string& Name) {
   TPackedIndex Index;
   if (const std::size_t Line = ReadPackedEntries(Bytes, Entries, Index); Line != 0) {
     LeaveEmpty();
-    Message("Dictionary file " + Name + " is damaged at line " + std::to_string(Line));
+    Message("Dictionary file " + ShownName(Name) + " is damaged at line " + std::to_string(Line));
     return false;
   }
   // The index was built on the way, as BuildIndex would build it.
@@ -127,23 +158,30 @@ std::string TDic::SavedBytes(bool Expanded) {
   return Out;
 }
 
-void TDic::SaveDic(const std::string& Name) {
+TSaveResult TDic::SaveDic(const std::string& Name) {
   const bool Exists = FileExists(Name);
-  if (Exists && !Confirm("Overwrite " + Name + "?")) return;
+  if (Exists && !Confirm("Overwrite " + ShownName(Name) + "?")) return TSaveResult::Declined;
   const std::string Out = SavedBytes(IsExpandedName(Name));
   // Nobody agreed to replace a file that took the name since the question.
   if (!ReplaceFile(Name, Out, Exists ? TSaveOver::Replace : TSaveOver::KeepExisting)) {
-    if (!Confirm("Overwrite " + Name + "?")) return;
+    if (!Confirm("Overwrite " + ShownName(Name) + "?")) return TSaveResult::Declined;
     ReplaceFile(Name, Out);
   }
   Modified = false;
+  TellKeptCopies(Name);
+  return TSaveResult::Saved;
+}
+
+// Old words that a save of the file which did not finish kept are named
+// each time the file is loaded or saved, until the person removes them.
+void TDic::TellKeptCopies(const std::string& Name) {
+  for (const std::string& Copy : KeptCopiesOf(Name)) Message(KeptCopyNotice(Name, Copy));
 }
 
 TAnswer TDic::QuerySave() {
-  const TAnswer Answer = AskSave("Save " + FileName + "?");
+  const TAnswer Answer = AskSave("Save " + ShownName(FileName) + "?");
   if (Answer != TAnswer::Yes) return Answer;
-  SaveDic(FileName);
   // Yes, then No to overwriting: nothing was saved, so whoever asked must not
   // go on to drop the changes.
-  return Modified ? TAnswer::Cancel : TAnswer::Yes;
+  return SaveDic(FileName) == TSaveResult::Saved ? TAnswer::Yes : TAnswer::Cancel;
 }

@@ -252,15 +252,7 @@ void TForm1::ClearPicture() {
 
 void TForm1::DescribePicture(int Count) {
   const int Drawn = std::clamp(Count, 0, static_cast<int>(Pieces.size()));
-  QString Description;
-  if (Drawn == 0) {
-    Description = "No piece of the gallows drawn";
-  } else {
-    QStringList Names;
-    for (int n = 1; n <= Drawn; ++n) Names << PieceName(n);
-    Description =
-        QString("%1 of %2 pieces drawn: %3").arg(Drawn).arg(Pieces.size()).arg(Names.join(", "));
-  }
+  const QString Description = PictureDescription(Drawn, static_cast<int>(Pieces.size()));
   // Setting it tells screen readers: once per change.
   if (Description != GallowsImage->accessibleDescription())
     GallowsImage->setAccessibleDescription(Description);

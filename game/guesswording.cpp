@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guesswording.h"
 
+#include "gallows.h"
+
 namespace {
 
 QString Letter(char c) { return QString(QLatin1Char(c)); }
@@ -51,6 +53,14 @@ QString OutcomeShown(const TGuessOutcome& Outcome) {
   if (Outcome.Won()) return Translated(ReprieveText);
   if (Outcome.Lost()) return Translated(DeadText);
   return QString();
+}
+
+QString PictureDescription(int Drawn, int Total) {
+  if (Drawn <= 0) return TGuessWording::tr("No piece of the gallows drawn");
+  QStringList Names;
+  for (int Number = 1; Number <= Drawn; ++Number) Names << PieceName(Number);
+  return TGuessWording::tr("%1 of %2 pieces drawn: %3")
+      .arg(QString::number(Drawn), QString::number(Total), Names.join(TGuessWording::tr(", ")));
 }
 
 QString GoodbyeText(std::string_view Word) {

@@ -59,6 +59,8 @@ QString MistakesLeftText(int MistakesLeft);
 QString ComputerMistakesLeftText(int MistakesLeft);
 // The outcome label for a guess that ended the player's game; empty otherwise.
 QString OutcomeShown(const TGuessOutcome& Outcome);
+// The gallows picture for screen readers: Drawn of Total pieces, named.
+QString PictureDescription(int Drawn, int Total);
 // The message box that ends a lost game, naming the word.
 QString GoodbyeText(std::string_view Word);
 QString NoWordOfLengthText(int Length);

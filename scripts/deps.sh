@@ -26,9 +26,10 @@ run=(g++ make cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libcanberra-
 # `make install` also builds the manual pages.
 install=(scdoc)
 # The tests, the install test, the format check and the README's screenshot;
-# setfacl and setfattr give the save tests' files their lists and attributes.
+# setfacl and setfattr give the save tests' files their lists and attributes;
+# mkfs.ext4, chattr and mount give them a small ext4 disk and inode flags.
 test=(libgtest-dev libgmock-dev scdoc desktop-file-utils xvfb xauth imagemagick clang-format acl
-  attr)
+  attr e2fsprogs mount)
 # The benchmarks and the large word lists they measure.
 bench=(libbenchmark-dev wamerican-large wamerican-insane python3)
 # libFuzzer comes with clang's run-time library.

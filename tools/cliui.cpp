@@ -24,19 +24,13 @@ std::string DictionaryMessage(std::string_view Text) {
 bool IsFolderTarget(const std::string& Name, std::ostream& Err) {
   std::error_code Error;
   if (Name == "-" || !std::filesystem::is_directory(Name, Error)) return false;
-  Err << ToolMessage("cannot write " + Name + ": Is a directory");
+  Err << ToolMessage("cannot write " + ShownName(Name) + ": Is a directory");
   return true;
 }
 
-void TCliUI::ShowMessage(const std::string& Text) {
-  Err << DictionaryMessage(Text);
-  MessageShown = true;
-}
+void TCliUI::ShowMessage(const std::string& Text) { Err << DictionaryMessage(Text); }
 
-bool TCliUI::ConfirmYesNo(const std::string&) {
-  if (!Force) OverwriteRefused = true;
-  return Force;
-}
+bool TCliUI::ConfirmYesNo(const std::string&) { return Force; }
 
 // Only a modified dictionary asks this, and the commands save explicitly.
 TAnswer TCliUI::AskYesNoCancel(const std::string&) { return TAnswer::Cancel; }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary's questions answered for a command line: messages go to
 // standard error, and an existing file is overwritten only with --force.
-// The commands read back what happened to tell success from failure.
 #pragma once
 
 #include <ostream>
@@ -30,9 +29,6 @@ class TCliUI : public TDicUI {
   bool ConfirmYesNo(const std::string& Text) override;
   TAnswer AskYesNoCancel(const std::string& Text) override;
   std::string ChooseFile() override { return {}; }
-
-  bool MessageShown = false;
-  bool OverwriteRefused = false;
 
  private:
   std::ostream& Err;

@@ -15,17 +15,14 @@
 
 namespace {
 
-// A dictionary that answers through Err and remembers what it reported.
+// A dictionary that answers through Err.
 struct TSession {
   TSession(std::ostream& Err, bool Force) : UI(Err, Force), Err(Err) { Dic.UI = &UI; }
   TSession(const TSession&) = delete;
   TSession& operator=(const TSession&) = delete;
 
   // False, after the dictionary's own message, when the file is missing or damaged.
-  bool Load(const std::string& Name) {
-    Dic.LoadDic(Name);
-    return !UI.MessageShown;
-  }
+  bool Load(const std::string& Name) { return Dic.LoadDic(Name) == TLoadResult::Loaded; }
 
   // False, with a message, when Name exists and --force was not given, or
   // when it is a folder. "-" is standard output, always packed.
@@ -34,9 +31,8 @@ struct TSession {
       Out << Dic.SavedBytes(false);
       return true;
     }
-    Dic.SaveDic(Name);
-    if (!UI.OverwriteRefused) return true;
-    Err << ToolMessage(Name + " exists; use --force to overwrite it");
+    if (Dic.SaveDic(Name) == TSaveResult::Saved) return true;
+    Err << ToolMessage(ShownName(Name) + " exists; use --force to overwrite it");
     return false;
   }
 

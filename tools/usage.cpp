@@ -31,10 +31,12 @@ constexpr std::array<TCommandUsage, 8> Commands{{
      "      PATTERN so far ('_' for each open letter, as in c_w) and holds none\n"
      "      of LETTERS; ties are drawn at random, or by the seed N.\n"},
     {"words", "words IN... OUT [--verbose] [--force]",
-     "      Make a game list OUT, one word a line, from the word lists IN: the\n"
-     "      lower-case words of 3 to 10 letters a-z, less slurs and obscenities,\n"
-     "      Roman numerals, strings without a vowel and abbreviations. Prints the\n"
-     "      words kept and how many each rule dropped; --verbose names them.\n"},
+     "      Make a game list OUT, one word a line, from the word lists IN, read in\n"
+     "      any spelling with accented letters folded to a-z: the lower-case\n"
+     "      words of 3 to 10 letters, less slurs and obscenities, Roman numerals,\n"
+     "      strings without a vowel, abbreviations, and sexual, scatological and\n"
+     "      drug words. Prints the words kept and how many each rule dropped;\n"
+     "      --verbose names them, one a line.\n"},
     {"help", "help [COMMAND]", "      Print this text, or the usage of COMMAND alone.\n"},
 }};
 

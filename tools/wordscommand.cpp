@@ -9,6 +9,10 @@
 #include "cliui.h"
 #include "commands.h"
 #include "fileio.h"
+#include "packedformat.h"
+#include "packedload.h"
+#include "playerlist.h"
+#include "udict.h"
 #include "wordrules.h"
 
 namespace {
@@ -25,14 +29,43 @@ std::string DescribeLengths(const std::vector<std::string>& Words) {
   return Text + ")";
 }
 
+// With Verbose, each word dropped follows on a line of its own.
 void LogDrops(std::ostream& Out, const std::string& Rule, const std::vector<std::string>& Words,
               bool Verbose) {
-  Out << Rule << ": " << Words.size() << " dropped";
-  if (Verbose) {
-    Out << ':';
-    for (const std::string& Word : Words) Out << ' ' << Word;
+  Out << Rule << ": " << Words.size() << " dropped\n";
+  if (Verbose)
+    for (const std::string& Word : Words) Out << "  " << Word << '\n';
+}
+
+// The entries of a source as a player's list is read (playerlist.h): each
+// word in A-Z as it plays, case kept, so that names stay names; a run that
+// is no word, or cannot be played, as it is written. A packed source gives
+// its words. False, with a message, when a packed source is damaged.
+bool AddSourceEntries(const std::string& Source, std::vector<std::string>& Entries,
+                      std::ostream& Err) {
+  const std::string Bytes = ReadWholeFile(Source);
+  const TListEncoding Encoding = ListEncoding(Bytes);
+  if (Encoding != TListEncoding::Packed) {
+    ForEachListRun(Bytes, Encoding, TLetterFold::Common(), [&](const TListRun& Run) {
+      Entries.push_back(Run.Fault == TListRun::TFault::None ? Run.Letters : Run.Written);
+    });
+    return true;
   }
-  Out << '\n';
+  std::string Packed;
+  if (const std::size_t Line = ReadPackedEntries(Bytes, Packed); Line != 0) {
+    Err << ToolMessage(Source + " is damaged at line " + std::to_string(Line));
+    return false;
+  }
+  std::string Word;
+  bool Flag40, Flag20, Flag10;
+  for (std::size_t At = 0; At < Packed.size();) {
+    std::size_t Next = At + 1;
+    while (Next < Packed.size() && !PackedFormat::IsHead(Packed[Next])) ++Next;
+    Word = UnpackEntry(Word, Packed.substr(At, Next - At), Flag40, Flag20, Flag10);
+    Entries.push_back(Word);
+    At = Next;
+  }
+  return true;
 }
 
 }  // namespace
@@ -49,7 +82,7 @@ int MakeWords(const TCommandLine& Line, std::ostream& StdOut, std::ostream& Err)
   std::vector<std::string> Entries;
   std::string Named;
   for (const std::string& Source : Sources) {
-    AddEntries(ReadWholeFile(Source), Entries);
+    if (!AddSourceEntries(Source, Entries, Err)) return ExitError;
     Named += (Named.empty() ? "" : " ") + Source;
   }
   const TRulesResult Result = TWordRules::Game().Apply(Entries);

@@ -80,16 +80,35 @@ void AddEntries(std::string_view Text, std::vector<std::string>& Entries) {
   }
 }
 
+bool BeginsWithStem(const std::vector<std::string>& Stems, std::string_view Word) {
+  // A stem that begins Word sorts at or before it, and after every other
+  // stem that sorts before Word; so the last stem not after Word is the one.
+  auto After = std::upper_bound(Stems.begin(), Stems.end(), Word,
+                                [](std::string_view W, const std::string& S) { return W < S; });
+  while (After != Stems.begin()) {
+    --After;
+    if (Word.starts_with(*After)) return true;
+    // A shorter stem that begins Word may sort before a longer one that
+    // does not (bug < bugger < bugs): go on while the first letters agree.
+    if (After->empty() || (*After)[0] != Word[0]) return false;
+  }
+  return false;
+}
+
 TWordRules::TWordRules(const TListText& Excluded_, const TListText& NumeralWords_,
-                       const TListText& Abbreviations_)
+                       const TListText& Abbreviations_, const TListText& AdultStems_,
+                       const TListText& AdultWords_)
     : Excluded(ReadList(Excluded_)),
       NumeralWords(ReadList(NumeralWords_)),
-      Abbreviations(ReadList(Abbreviations_)) {}
+      Abbreviations(ReadList(Abbreviations_)),
+      AdultStems(ReadList(AdultStems_)),
+      AdultWords(ReadList(AdultWords_)) {}
 
 const TWordRules& TWordRules::Game() {
-  static const TWordRules Rules({"excluded-words.txt", GameExcludedWords},
-                                {"numeral-words.txt", GameNumeralWords},
-                                {"abbreviations.txt", GameAbbreviations});
+  static const TWordRules Rules(
+      {"excluded-words.txt", GameExcludedWords}, {"numeral-words.txt", GameNumeralWords},
+      {"abbreviations.txt", GameAbbreviations}, {"adult-stems.txt", GameAdultStems},
+      {"adult-words.txt", GameAdultWords});
   return Rules;
 }
 
@@ -118,6 +137,10 @@ TRulesResult TWordRules::Apply(const std::vector<std::string>& Entries) const {
        }},
       {AbbreviationsRule,
        [](const TWordRules& R, const std::string& W) { return Listed(R.Abbreviations, W); }},
+      {AdultRule,
+       [](const TWordRules& R, const std::string& W) {
+         return Listed(R.AdultWords, W) || BeginsWithStem(R.AdultStems, W);
+       }},
   };
   for (const TRule& Rule : Rules) Result.Drops.push_back({Rule.Name, {}});
   for (const std::string& Word : Result.Words) {

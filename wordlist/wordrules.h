@@ -2,8 +2,9 @@
 // What makes a word worth guessing: the rules that turn any word list (a
 // system dictionary, a class's vocabulary) into a game list. An entry is
 // kept when it is a lower-case word of 3 to 10 letters a-z, and is neither a
-// slur or obscenity, a Roman numeral, a string without a vowel, nor one of
-// the reviewed abbreviations. Anything else (a name, "café", "x-ray") is
+// slur or obscenity, a Roman numeral, a string without a vowel, one of the
+// reviewed abbreviations, nor a sexual, scatological or drug word (a listed
+// word, or one that begins with a listed stem). Anything else (a name, "café", "x-ray") is
 // dropped whole, never cut into pieces. The rules are applied in order and
 // each dropped word is counted by the first rule that drops it.
 #pragma once
@@ -46,6 +47,7 @@ inline constexpr char SlursRule[] = "Slurs and obscenities";
 inline constexpr char NumeralsRule[] = "Roman numerals";
 inline constexpr char NoVowelRule[] = "No vowel";
 inline constexpr char AbbreviationsRule[] = "Abbreviations, clipped forms and letter strings";
+inline constexpr char AdultRule[] = "Sexual, scatological and drug words";
 
 // Roman numerals in the standard form (xii, lix, mcmxc), the empty one aside.
 bool IsRomanNumeral(std::string_view Word);
@@ -58,13 +60,15 @@ class TWordRules {
  public:
   // Each list is the text of a list file: words separated by blanks, lines
   // starting with # are comments. Throws EWordListError naming ListName
-  // for an entry that is not letters a to z.
+  // for an entry that is not letters a to z. A word is an adult word when
+  // AdultWords lists it or it begins with a stem of AdultStems.
   struct TListText {
     std::string Name;
     std::string_view Text;
   };
   TWordRules(const TListText& Excluded, const TListText& NumeralWords,
-             const TListText& Abbreviations);
+             const TListText& Abbreviations, const TListText& AdultStems = {},
+             const TListText& AdultWords = {});
 
   // The rules with the game's own lists (data/*.txt), built into the program.
   static const TWordRules& Game();
@@ -75,4 +79,9 @@ class TWordRules {
   std::vector<std::string> Excluded;  // each sorted
   std::vector<std::string> NumeralWords;
   std::vector<std::string> Abbreviations;
+  std::vector<std::string> AdultStems;
+  std::vector<std::string> AdultWords;
 };
+
+// True when Word begins with one of Stems (sorted).
+bool BeginsWithStem(const std::vector<std::string>& Stems, std::string_view Word);

@@ -140,6 +140,27 @@ INSTANTIATE_TEST_SUITE_P(
         TListCase{"WordsNotUtf8", {"--words", "@/caf\xe9.txt"}, {}, {{"caf\xe9.txt", Class}}, 5},
         TListCase{"WordsNewLine", {"--words", "@/new\nline"}, {}, {{"new\nline", Class}}, 5},
         TListCase{"HomeList", {}, {}, {{".local/share/" + Own, "lion tiger\n"}}, 2},
+        // A teacher's list in any spelling plays its words, folded; the
+        // box of skipped words waits for nobody when the window quits.
+        TListCase{"WordsMarked",
+                  {"--words", "@/l.txt"},
+                  {},
+                  {{"l.txt",
+                    "\xef\xbb\xbf"
+                    "cat\r\ndog\r\n"}},
+                  2},
+        TListCase{"WordsLatin1",
+                  {"--words", "@/l.txt"},
+                  {},
+                  {{"l.txt", "\xe9l\xe9phant gar\xe7on ox\n"}},
+                  2},
+        TListCase{"WordsFrench",
+                  {"--words", "@/l.txt"},
+                  {},
+                  {{"l.txt",
+                    "\xc3\xa9l\xc3\xa9phant \xc3\xb1"
+                    "and\xc3\xba aujourd'hui\n"}},
+                  2},
         TListCase{"DataHomeList",
                   {},
                   {"XDG_DATA_HOME=@/data"},
@@ -157,6 +178,55 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {{"class.txt", Class}},
                   5}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+// A --words list that cannot play opens no window: one line on standard
+// error naming the file and why, and exit status 2.
+struct TBadWordsCase {
+  const char* Name;
+  const char* Kind;
+  std::string Reason;
+};
+
+class BadWords : public ::testing::TestWithParam<TBadWordsCase> {};
+
+TEST_P(BadWords, ExitTwoWithOneLine) {
+  namespace fs = std::filesystem;
+  const TBadWordsCase& Case = GetParam();
+  const TTempDir Root;
+  const std::string Kind = Case.Kind;
+  std::string List = Root / "list.txt";
+  if (Kind == "folder") fs::create_directory(List);
+  if (Kind == "none-fits") WriteBytes(List, "ox a abcdefghijklmnop aujourd'hui 42\n");
+  if (Kind == "cyrillic") WriteBytes(List, "\xd1\x81\xd0\xbb\xd0\xbe\xd0\xb2\xd0\xbe\n");
+  if (Kind == "empty") WriteBytes(List, "");
+  if (Kind == "damaged")
+    WriteBytes(List,
+               "\x80"
+               "cat\r\n\x83s\r\n\x80\x01\r\n");
+  if (Kind == "packed-short") WriteBytes(List, "\x80ox\r\n\x80pi\r\n");
+  const TProgramRun Run =
+      RunProgram({HANGMAN_GAME, "--words", List},
+                 {.Env = {"QT_QPA_PLATFORM=offscreen", "HANGMAN_EXIT_WHEN_SHOWN=1",
+                          "HOME=" + Root.Path(), "XDG_DATA_HOME", "XDG_RUNTIME_DIR=" + Root.Path()},
+                  .Seconds = 20});
+  EXPECT_EQ(Run.Signal, 0) << Run.Err;
+  EXPECT_EQ(Run.Exit, 2) << Run.Err;
+  EXPECT_EQ(Run.Out, "");
+  const std::string Program = std::filesystem::path(HANGMAN_GAME).filename().string();
+  EXPECT_EQ(Run.Err, Program + ": " + List + ": " + Case.Reason + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, BadWords,
+    ::testing::Values(
+        TBadWordsCase{"Missing", "missing", "not found"},
+        TBadWordsCase{"Folder", "folder", "cannot be read: Is a directory"},
+        TBadWordsCase{"NoWordOf3To10Letters", "none-fits", "no word of 3 to 10 letters"},
+        TBadWordsCase{"NoLetterThatPlays", "cyrillic", "no word of 3 to 10 letters"},
+        TBadWordsCase{"Empty", "empty", "no word of 3 to 10 letters"},
+        TBadWordsCase{"PackedDamaged", "damaged", "damaged at line 3"},
+        TBadWordsCase{"PackedShortWords", "packed-short", "no word of 3 to 10 letters"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 // Every command of the menu entry, its actions' included, opens the window.

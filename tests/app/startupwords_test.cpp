@@ -9,12 +9,14 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSlider>
 #include <QTest>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -24,6 +26,8 @@
 #include "beep.h"
 #include "boxanswerer.h"
 #include "choosewords.h"
+#include "dicform.h"
+#include "playerwords.h"
 #include "sound.h"
 #include "startup.h"
 #include "testdir.h"
@@ -64,6 +68,8 @@ class TestStartUpWords : public QObject {
 
   void wordsFile_data();
   void wordsFile();
+  void playerListPlaysItsFoldedWords_data();
+  void playerListPlaysItsFoldedWords();
   void fourLetterListAlwaysGivesFourLetters();
   void chooseWords_data();
   void chooseWords();
@@ -74,47 +80,83 @@ class TestStartUpWords : public QObject {
 
 void TestStartUpWords::wordsFile_data() {
   QTest::addColumn<QString>("Kind");
-  // The load's box, matched whole; %1 is the file's name. Empty: no box.
+  // The load's box, matched whole; %1 is the file's name, %2 the game's
+  // list that plays instead. Empty: no box.
   QTest::addColumn<QString>("LoadMessage");
   QTest::addColumn<int>("Words");       // -1: any number
   QTest::addColumn<QString>("Secret");  // at level 5; "" for no word; "*" for any
+  QTest::addColumn<QString>("Report");  // in the report of words skipped; "" for no report
 
-  const QString CannotRead = "Cannot read %1: ";
+  const QString Instead = "\nThe game plays %2 instead\\.";
+  const QString Cannot = "The word list %1 cannot be played: ";
   QTest::newRow("one word") << "one"
-                            << "" << 1 << "HIPPO";
-  QTest::newRow("no word of 3 to 10 letters") << "none-fits"
-                                              << "" << 3 << "";
+                            << "" << 1 << "HIPPO"
+                            << "";
+  QTest::newRow("no word of 3 to 10 letters")
+      << "none-fits" << Cannot + "no word of 3 to 10 letters\\." + Instead << 2 << "*"
+      << "";
   QTest::newRow("words of 300 letters") << "long"
-                                        << "" << 2 << "CATS";
-  QTest::newRow("binary junk") << "junk"
-                               << "" << -1 << "*";
-  QTest::newRow("binary junk taken as packed")
-      << "junk-packed"
-      << "Dictionary file %1 is damaged at line \\d+" << 0 << "";
-  QTest::newRow("missing") << "missing"
-                           << "Dictionary file %1 not found" << 0 << "";
-  QTest::newRow("folder") << "folder" << CannotRead + std::strerror(EISDIR) << 0 << "";
-  QTest::newRow("fifo") << "fifo" << CannotRead + "not a regular file" << 0 << "";
-  QTest::newRow("device") << "device" << CannotRead + ".+" << 0 << "";
+                                        << "" << 1 << "CATS"
+                                        << "Too long (more than 10 letters): 1 (aaaaaaaa";
+  // Random bytes hold no run of letters that plays.
+  QTest::newRow("binary junk") << "junk" << Cannot + "no word of 3 to 10 letters\\." + Instead << 2
+                               << "*"
+                               << "";
+  QTest::newRow("binary junk after a high byte")
+      << "junk-high" << Cannot + "no word of 3 to 10 letters\\." + Instead << 2 << "*"
+      << "";
+  QTest::newRow("packed") << "packed"
+                          << "" << 2 << "*"
+                          << "";
+  QTest::newRow("packed, damaged")
+      << "packed-damaged" << Cannot + "damaged at line 3\\." + Instead << 2 << "*"
+      << "";
+  QTest::newRow("missing") << "missing" << Cannot + "not found\\." + Instead << 2 << "*"
+                           << "";
+  QTest::newRow("folder") << "folder"
+                          << Cannot + "cannot be read: " + std::strerror(EISDIR) + "\\." + Instead
+                          << 2 << "*"
+                          << "";
+  QTest::newRow("fifo") << "fifo" << Cannot + "cannot be read: not a regular file\\." + Instead << 2
+                        << "*"
+                        << "";
+  QTest::newRow("device") << "device" << Cannot + "cannot be read: .+\\." + Instead << 2 << "*"
+                          << "";
   QTest::newRow("name with a new line") << "newline"
-                                        << "" << 2 << "*";
+                                        << "" << 2 << "*"
+                                        << "";
   QTest::newRow("name not UTF-8") << "not-utf8"
-                                  << "" << 2 << "*";
+                                  << "" << 2 << "*"
+                                  << "";
 }
 
+// A list from the data folder: played when it can be, else named in a box
+// and the game's own list plays; never an empty game.
 void TestStartUpWords::wordsFile() {
   QFETCH(QString, Kind);
   QFETCH(QString, LoadMessage);
   QFETCH(int, Words);
   QFETCH(QString, Secret);
+  QFETCH(QString, Report);
 
   const TTempDir Dir;
+  const std::string GameList = Dir.Write("HangmanWords.txt", "cat dog\n");
   std::string Path = Dir / "words.txt";
   if (Kind == "one") WriteBytes(Path, "hippo\n");
   if (Kind == "none-fits") WriteBytes(Path, "ox a abcdefghijklmnop\n");
   if (Kind == "long") WriteBytes(Path, std::string(300, 'a') + "\ncats\n");
   if (Kind == "junk") WriteBytes(Path, Junk('a'));
-  if (Kind == "junk-packed") WriteBytes(Path, Junk(0xff));
+  if (Kind == "junk-high") WriteBytes(Path, Junk(0xff));
+  if (Kind == "packed")
+    WriteBytes(Path,
+               "\x80"
+               "fish\r\n\x80"
+               "goat\r\n");
+  if (Kind == "packed-damaged")
+    WriteBytes(Path,
+               "\x80"
+               "fish\r\n\x80"
+               "goat\r\n\x80\x01\r\n");
   if (Kind == "folder") QVERIFY(::mkdir(Path.c_str(), 0700) == 0);
   if (Kind == "fifo") QVERIFY(::mkfifo(Path.c_str(), 0600) == 0);
   if (Kind == "device") {
@@ -126,8 +168,9 @@ void TestStartUpWords::wordsFile() {
   if (Kind == "not-utf8") Path = Dir.Write("caf\xe9.txt", "lion\nzebra\n");
 
   TBoxAnswerer Reader;
-  TWindows Windows(Path);
+  TWindows Windows(std::nullopt);
   TForm1* MainForm = Windows.MainForm.get();
+  const QString Skipped = LoadStartUpWords(*MainForm, {Path, TWordsSource::DataFolder}, GameList);
   MainForm->show();
   QVERIFY(QTest::qWaitForWindowExposed(MainForm));
 
@@ -135,11 +178,18 @@ void TestStartUpWords::wordsFile() {
     QCOMPARE(Reader.Texts, QStringList());
   } else {
     QCOMPARE(Reader.Texts.size(), 1);
-    const QString Pattern = "^" + LoadMessage.arg(QRegularExpression::escape(Shown(Path))) + "$";
+    const QString Pattern = "^" +
+                            LoadMessage.arg(QRegularExpression::escape(ShownFileName(Path)),
+                                            QRegularExpression::escape(Shown(GameList))) +
+                            "$";
     QVERIFY2(QRegularExpression(Pattern).match(Reader.Texts[0]).hasMatch(),
-             qPrintable(Reader.Texts[0]));
+             qPrintable(Reader.Texts[0] + "\n" + Pattern));
   }
   if (Words >= 0) QCOMPARE(static_cast<int>(MainDic.Words.size()), Words);
+  if (Report.isEmpty())
+    QCOMPARE(Skipped, QString());
+  else
+    QVERIFY2(Skipped.contains(Report), qPrintable(Skipped));
 
   const auto Boxes = Reader.Texts.size();
   QCOMPARE(MainForm->Levelbar->value(), 5);
@@ -155,6 +205,69 @@ void TestStartUpWords::wordsFile() {
     QCOMPARE(Reader.Texts.size(), Boxes);
     if (Secret != "*") QCOMPARE(QString::fromStdString(MainForm->SecretWord), Secret);
     QVERIFY(!MainForm->Edit1->isReadOnly());
+  }
+}
+
+// A teacher's list in any spelling plays exactly its words, folded, and
+// the report names what was skipped and why.
+void TestStartUpWords::playerListPlaysItsFoldedWords_data() {
+  QTest::addColumn<QByteArray>("Bytes");
+  QTest::addColumn<QStringList>("Words");
+  QTest::addColumn<QString>("Report");
+
+  QTest::newRow("marked UTF-8") << QByteArray(
+                                       "\xef\xbb\xbf"
+                                       "apple\r\npear\r\n")
+                                << QStringList{"apple", "pear"} << "";
+  QTest::newRow("Latin-1") << QByteArray("\xe9l\xe9phant gar\xe7on\n")
+                           << QStringList{"elephant", "garcon"} << "";
+  QTest::newRow("French UTF-8")
+      << QByteArray(
+             "\xc3\xa9l\xc3\xa9phant \xc3\xb1"
+             "and\xc3\xba aujourd'hui \xc3\xa0 "
+             "\xd0\xb4\xd0\xbe\xd0\xbc\n")
+      << QStringList{"elephant", "nandu"}
+      << "Word list %1\nWords that play: 2\nWords skipped: 3\n"
+         "Too short (fewer than 3 letters): 1 (\xc3\xa0)\n"
+         "Not one word (an apostrophe, a hyphen or a digit inside): 1 (aujourd'hui)\n"
+         "A letter that cannot be played: 1 (\xd0\xb4\xd0\xbe\xd0\xbc)";
+  QTest::newRow("many skipped")
+      << QByteArray("ox ax be by do go hi me cat\n") << QStringList{"cat"}
+      << "Word list %1\nWords that play: 1\nWords skipped: 8\n"
+         "Too short (fewer than 3 letters): 8 (ox, ax, be, by, do, \xe2\x80\xa6)";
+}
+
+void TestStartUpWords::playerListPlaysItsFoldedWords() {
+  QFETCH(QByteArray, Bytes);
+  QFETCH(QStringList, Words);
+  QFETCH(QString, Report);
+
+  const TTempDir Dir;
+  const std::string Path = Dir.Write("class.txt", Bytes.toStdString());
+  TBoxAnswerer Reader;
+  TWindows Windows(std::nullopt);
+  const QString Skipped =
+      LoadStartUpWords(*Windows.MainForm, {Path, TWordsSource::CommandLine}, Dir / "none.txt");
+  QCOMPARE(Reader.Texts, QStringList());
+  QCOMPARE(Skipped, Report.isEmpty() ? QString() : Report.arg(Shown(Path)));
+  // The report comes in a box over the window, once it is shown.
+  ReportSkippedWords(*Windows.MainForm, Skipped);
+  Windows.MainForm->show();
+  QTRY_COMPARE(Reader.Texts, Report.isEmpty() ? QStringList() : QStringList{Skipped});
+  if (!Report.isEmpty()) QCOMPARE(Reader.Parents.value(0), Windows.MainForm.get());
+  QStringList Loaded;
+  MainDic.SetRange('a', 1, 'z', 255);
+  std::string Word;
+  bool Flag40, Flag20, Flag10;
+  while (MainDic.NextWord(Word, Flag40, Flag20, Flag10)) Loaded << QString::fromStdString(Word);
+  QCOMPARE(Loaded, Words);
+  // Every game draws one of them, whole, at a level that reaches them.
+  int Longest = 3;
+  for (const QString& Word : Words) Longest = std::max(Longest, static_cast<int>(Word.size()));
+  Windows.MainForm->Levelbar->setValue(Longest);
+  for (int Game = 0; Game < 30; ++Game) {
+    QTest::mouseClick(Windows.MainForm->NewGameBtn, Qt::LeftButton);
+    QVERIFY(Words.contains(QString::fromStdString(Windows.MainForm->SecretWord).toLower()));
   }
 }
 
@@ -177,38 +290,73 @@ void TestStartUpWords::chooseWords_data() {
   QTest::addColumn<QStringList>("Answers");
   QTest::addColumn<bool>("FallBackExists");
   QTest::addColumn<int>("Words");
-  QTest::addColumn<QStringList>("Messages");
+  QTest::addColumn<QStringList>("Messages");  // %1: the list that plays otherwise
+  QTest::addColumn<QString>("Report");
 
-  QTest::newRow("chosen") << QStringList{"Open:class.txt"} << true << 4 << QStringList();
-  QTest::newRow("cancelled") << QStringList{"Reject"} << true << 2 << QStringList();
+  QTest::newRow("chosen") << QStringList{"Open:class.txt"} << true << 4 << QStringList() << "";
+  QTest::newRow("cancelled") << QStringList{"Reject"} << true << 2 << QStringList() << "";
   QTest::newRow("cancelled, no list to fall back on")
-      << QStringList{"Reject"} << false << 0 << QStringList{"Dictionary file %1 not found"};
+      << QStringList{"Reject"} << false << 0 << QStringList{"Dictionary file %1 not found"} << "";
   QTest::newRow("chosen over a missing list")
-      << QStringList{"Open:class.txt"} << false << 4 << QStringList();
+      << QStringList{"Open:class.txt"} << false << 4 << QStringList() << "";
+  QTest::newRow("chosen with words skipped")
+      << QStringList{"Open:accents.txt"} << true << 2 << QStringList()
+      << "Words that play: 2\nWords skipped: 1\nToo short (fewer than 3 letters): 1 (ox)";
+  QTest::newRow("chosen list cannot play")
+      << QStringList{"Open:short.txt"} << true << 2
+      << QStringList{"The word list %2 cannot be played: no word of 3 to 10 letters.\n"
+                     "The game plays %1 instead."}
+      << "";
 }
+
+// Records the filter the open-file dialog shows when it opens.
+class TFilterSeen : public QObject {
+ public:
+  QString Filter;
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Event->type() == QEvent::Show)
+      Filter = static_cast<QFileDialog*>(Watched)->selectedNameFilter();
+    return false;
+  }
+};
 
 void TestStartUpWords::chooseWords() {
   QFETCH(QStringList, Answers);
   QFETCH(bool, FallBackExists);
   QFETCH(int, Words);
   QFETCH(QStringList, Messages);
+  QFETCH(QString, Report);
 
   const TTempDir Dir;
   Dir.Write("class.txt", "apple\nbanana\ncherry\ndamson\n");
+  Dir.Write("accents.txt", "\xc3\xa9t\xc3\xa9 ox na\xc3\xafve\n");
+  Dir.Write("short.txt", "ox ax\n");
   const std::string FallBack = Dir / "HangmanWords.txt";
   if (FallBackExists) WriteBytes(FallBack, "cat dog\n");
 
   TBoxAnswerer Reader(Answers, QString::fromStdString(Dir.Path()));
   TWindows Windows(std::nullopt);
+  TFilterSeen Seen;
+  Windows.DictionaryForm->OpenDialog()->installEventFilter(&Seen);
   // Nothing is read until every window exists.
   QVERIFY(MainDic.Words.empty());
   QCOMPARE(Reader.Seen, QStringList());
-  ChooseStartUpWords(*Windows.MainForm, FallBack);
+  const QString Skipped =
+      ChooseStartUpWords(*Windows.MainForm, {FallBack, TWordsSource::Game}, FallBack);
 
   QCOMPARE(Reader.Seen.value(0), QString("File dialog: Select a dictionary"));
+  // A player's list is most often a text file; the form keeps its own default.
+  QCOMPARE(Seen.Filter, QString("Text files (*.txt)"));
+  QCOMPARE(Windows.DictionaryForm->OpenDialog()->selectedNameFilter(),
+           QString("Dictionaries (*.dic)"));
   QCOMPARE(static_cast<int>(MainDic.Words.size()), Words);
-  for (QString& Message : Messages) Message = Message.arg(Shown(FallBack));
+  for (QString& Message : Messages)
+    Message = Message.arg(Shown(FallBack), Shown(Dir / "short.txt"));
   QCOMPARE(Reader.Texts, Messages);
+  if (Report.isEmpty())
+    QCOMPARE(Skipped, QString());
+  else
+    QVERIFY2(Skipped.endsWith(Report), qPrintable(Skipped));
   QVERIFY(Windows.MainForm->isHidden());
 }
 

@@ -13,6 +13,7 @@
 
 #include "commandline.h"
 #include "testdir.h"
+#include "unprivileged.h"
 
 namespace {
 
@@ -122,18 +123,32 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 // A data folder that may not be searched still counts as holding the list,
-// so the load names the file and says why it cannot be read.
+// so the load names the file and says why it cannot be read. As a user
+// without root's rights, for whom the folder really cannot be searched.
 TEST(WordChoiceFolder, UnsearchableDataFolderIsTaken) {
   const TTempDir Root;
   fs::create_directories(fs::path(Root / "data/hangman"));
   WriteBytes(Root / "data/hangman/HangmanWords.txt", "cat\n");
-  ASSERT_EQ(::chmod((Root / "data/hangman").c_str(), 0), 0);
   const std::string Data = Root / "data";
+  const std::string Folder = Root / "data/hangman";
+  const std::string List = Folder + "/HangmanWords.txt";
   const auto Getenv = [&](const char* Name) -> const char* {
     return std::string(Name) == "XDG_DATA_HOME" ? Data.c_str() : nullptr;
   };
-  EXPECT_EQ(StartUpWordsFile(ParseCommandLine({"hangman"}), Getenv, Root / "game"),
-            Root / "data/hangman/HangmanWords.txt");
+  const std::string Found = AsUnprivileged(
+      Root.Path(),
+      [&]() -> std::string {
+        if (::chmod(Folder.c_str(), 0) != 0) return "cannot take the folder's rights away";
+        struct stat Status;
+        const bool LookedUp = ::stat(List.c_str(), &Status) == 0;
+        const std::string Chosen =
+            StartUpWordsFile(ParseCommandLine({"hangman"}), Getenv, Root / "game");
+        ::chmod(Folder.c_str(), 0700);
+        if (LookedUp) return "the list could still be looked up";
+        return Chosen == List ? "" : "chose " + Chosen;
+      },
+      20);
+  EXPECT_EQ(Found, "");
 }
 
 TEST(WordChoiceFolder, NoHomeNoPlayerList) {

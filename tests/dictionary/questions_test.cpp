@@ -6,6 +6,8 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "dictest.h"
 
 namespace {
@@ -248,5 +250,76 @@ TEST(NullUITest, EmptyNameChoosesNoFile) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "Dictionary file  not found\n");
   EXPECT_FALSE(Dic.Loaded);
 }
+
+// What a load or a save came to is its result, whatever the person was told
+// on the way: no caller needs to watch the questions to know.
+struct TResultCase {
+  std::string Name;
+  std::function<TLoadResult(TDic&, TRecordingUI&, const TTempDir&)> Load;  // or none
+  std::function<TSaveResult(TDic&, TRecordingUI&, const TTempDir&)> Save;  // or none
+  TLoadResult Loaded = TLoadResult::Loaded;
+  TSaveResult Saved = TSaveResult::Saved;
+};
+
+class ResultTest : public QuestionsTest, public testing::WithParamInterface<TResultCase> {};
+
+TEST_P(ResultTest, TellsWhatHappened) {
+  const TResultCase& C = GetParam();
+  if (C.Load) {
+    EXPECT_EQ(C.Load(Dic, UI, Dir), C.Loaded);
+  }
+  if (C.Save) {
+    EXPECT_EQ(C.Save(Dic, UI, Dir), C.Saved);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResultTest,
+    testing::Values(TResultCase{"LoadOfAList",
+                                [](TDic& Dic, TRecordingUI&, const TTempDir& Dir) {
+                                  return Dic.LoadDic(Dir / "second.txt");
+                                },
+                                {}},
+                    TResultCase{"LoadOfAMissingFile",
+                                [](TDic& Dic, TRecordingUI&, const TTempDir& Dir) {
+                                  return Dic.LoadDic(Dir / "missing.dic");
+                                },
+                                {},
+                                TLoadResult::NotFound},
+                    TResultCase{"LoadOfADamagedFile",
+                                [](TDic& Dic, TRecordingUI&, const TTempDir& Dir) {
+                                  return Dic.LoadDic(Dir.Write("bad.dic",
+                                                               "\x80zebra\r\n\x80"
+                                                               "ant\r\n"));
+                                },
+                                {},
+                                TLoadResult::Damaged},
+                    TResultCase{"LoadCancelledAtTheSaveQuestion",
+                                [](TDic& Dic, TRecordingUI& UI, const TTempDir& Dir) {
+                                  Dic.Modified = true;
+                                  UI.SaveAnswer = TAnswer::Cancel;
+                                  return Dic.LoadDic(Dir / "second.txt");
+                                },
+                                {},
+                                TLoadResult::Cancelled},
+                    TResultCase{"SaveUnderANewName",
+                                {},
+                                [](TDic& Dic, TRecordingUI&, const TTempDir& Dir) {
+                                  return Dic.SaveDic(Dir / "new.dic");
+                                }},
+                    TResultCase{"SaveOverAFileAgreed",
+                                {},
+                                [](TDic& Dic, TRecordingUI& UI, const TTempDir& Dir) {
+                                  UI.ConfirmAnswer = true;
+                                  return Dic.SaveDic(Dir / "second.txt");
+                                }},
+                    TResultCase{"SaveOverAFileDeclined",
+                                {},
+                                [](TDic& Dic, TRecordingUI&, const TTempDir& Dir) {
+                                  return Dic.SaveDic(Dir / "second.txt");
+                                },
+                                TLoadResult::Loaded,
+                                TSaveResult::Declined}),
+    CaseName<TResultCase>);
 
 }  // namespace

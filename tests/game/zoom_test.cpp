@@ -10,11 +10,15 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include "form1.h"
 #include "gametest.h"
 #include "guesswording.h"
 #include "image.h"
+#include "minimumsize.h"
 
 namespace {
 
@@ -81,6 +85,11 @@ class TestZoom : public QObject {
   void panelFirstShownAtZoom_data();
   void panelFirstShownAtZoom();
   void sameZoomMovesOnlyTheCreditLine();
+  void widerAtTheSameZoomCentresAgain();
+  void insideAtSmallSizes_data();
+  void insideAtSmallSizes();
+  void marginsAtTheLeastSize_data();
+  void marginsAtTheLeastSize();
 
  private:
   TTempDir Dir;
@@ -405,6 +414,107 @@ void TestZoom::sameZoomMovesOnlyTheCreditLine() {
     QCOMPARE(Window->StaticText1->geometry(),
              QRect(0, Window->height() - qRound(20 * Zoom), Window->width(), qRound(20 * Zoom)));
   }
+}
+
+// A wider window whose height keeps the zoom as it was centres the layout
+// in the new width.
+void TestZoom::widerAtTheSameZoomCentresAgain() {
+  TGameWindow Window;
+  Window->resize(Window->LayoutSize() * 2);
+  const qreal Zoom = Window->Zoom().Factor;
+  const int Left = Window->Panel2->x();
+  for (const int Wider : {200, 201, 2}) {
+    Window->resize(Window->size() + QSize(Wider, 0));
+    QCOMPARE(Window->Zoom().Factor, Zoom);
+    const int Used = qRound(Window->LayoutSize().width() * Zoom);
+    QCOMPARE(Window->Panel2->x() - qRound(8 * Zoom), (Window->width() - Used) / 2);
+  }
+  QCOMPARE(Window->Panel2->x(), Left + (200 + 201 + 2) / 2);
+}
+
+void TestZoom::insideAtSmallSizes_data() {
+  QTest::addColumn<QString>("sweep");
+  QTest::addColumn<bool>("won");
+  for (const char* Sweep : {"the layout's shape", "taller", "wider"}) {
+    QTest::addRow("%s, instructions", Sweep) << QString(Sweep) << false;
+    QTest::addRow("%s, won", Sweep) << QString(Sweep) << true;
+  }
+}
+
+// Small windows, swept pixel by pixel: there fonts rounded to whole pixels
+// grow faster than the zoom and the first layout at the zoom often reaches
+// past the window's edge or into the credit line, so it is laid out again
+// smaller. Every control ends inside, above the credit line; the
+// instructions are closed up where they must be, to no less than a pixel of
+// leading, and from half the layout's size up they are whole.
+void TestZoom::insideAtSmallSizes() {
+  QFETCH(QString, sweep);
+  QFETCH(bool, won);
+  TGameWindow Window;
+  Window.LoadWords(WritePlainWords(Dir, {"cow"}));
+  if (won) PlayOut(Window, true);
+  Window->setMinimumSize(0, 0);
+  const QSize Layout = Window->LayoutSize();
+  QList<QSize> Sizes;
+  if (sweep == "wider") {
+    for (int Height = 98; Height <= 340; ++Height) Sizes << QSize(2600, Height);
+  } else {
+    for (int Width = 190; Width <= 440; ++Width) {
+      const int Height = (Width * Layout.height() + Layout.width() - 1) / Layout.width();
+      Sizes << QSize(Width, sweep == "taller" ? 1400 : Height);
+    }
+  }
+  QTextEdit* Memo = Window->Memo1;
+  for (const QSize Size : Sizes) {
+    Window->resize(Size);
+    const QString At = QStringLiteral("%1 x %2, zoom %3: ")
+                           .arg(Size.width())
+                           .arg(Size.height())
+                           .arg(Window->Zoom().Factor);
+    const QRect Room(0, 0, Size.width(), Window->StaticText1->y());
+    for (const char* Name : Controls) {
+      const auto* Control = Window->findChild<QWidget*>(Name);
+      if (Control->isVisibleTo(&*Window))
+        QVERIFY2(Room.contains(InWindow(Control, &*Window)), qPrintable(At + Name));
+    }
+    if (won) continue;
+    const QTextBlockFormat Format = Memo->document()->begin().blockFormat();
+    if (Format.lineHeightType() == QTextBlockFormat::FixedHeight) {
+      QVERIFY2(Format.lineHeight() >= Memo->font().pixelSize() + 1,
+               qPrintable(At + "lines closed up past a pixel of leading"));
+    } else {
+      QCOMPARE(Format.lineHeightType(), int(QTextBlockFormat::SingleHeight));
+    }
+    if (Window->Zoom().Factor >= 0.5)
+      QVERIFY2(Memo->document()->size().height() <= Memo->height(),
+               qPrintable(At + "the instructions run past the bottom"));
+  }
+}
+
+void TestZoom::marginsAtTheLeastSize_data() {
+  QTest::addColumn<bool>("won");
+  QTest::newRow("instructions") << false;
+  QTest::newRow("won") << true;
+}
+
+// At its least size the window keeps a margin right of and below its
+// controls, each label with its longest text (a won game's outcome).
+void TestZoom::marginsAtTheLeastSize() {
+  QFETCH(bool, won);
+  TGameWindow Window;
+  Window.LoadWords(WritePlainWords(Dir, {"cow"}));
+  if (won) PlayOut(Window, true);
+  Window->resize(Window->minimumSize());
+  QCOMPARE(Window->size(), Window->LayoutSize());
+  QRect Reach;
+  for (const char* Name : Controls) {
+    const auto* Control = Window->findChild<QWidget*>(Name);
+    if (Control->isVisibleTo(&*Window)) Reach |= InWindow(Control, &*Window);
+  }
+  QVERIFY2(Reach.right() + 1 + WindowMargin <= Window->width(),
+           qPrintable(QString::number(Reach.right())));
+  QVERIFY2(Reach.bottom() + 1 + WindowMargin <= Window->StaticText1->y(),
+           qPrintable(QString::number(Reach.bottom())));
 }
 
 QTEST_MAIN(TestZoom)

@@ -156,21 +156,32 @@ void TPlayTest::computerGuesses_data() {
   QTest::addColumn<QString>("outcome");  // DeadLbl
   QTest::addColumn<QString>("box");      // the message box, its start
   QTest::addColumn<int>("misses");       // pieces drawn follow from them
+  QTest::addColumn<QString>("spoken");   // the closing sentence
+  const QString Again = " Press New Game to play again.";
   QTest::newRow("won") << QStringList{"cat", "cot", "cow", "dog"} << 3 << "COW" << int(TState::Won)
-                       << ComputerWonText << "The computer guessed your word: COW" << -1;
+                       << ComputerWonText << "The computer guessed your word: COW" << -1
+                       << "The computer guessed your word: COW." + Again;
   // Ten words share ABCDE; the player says no to each sixth letter until the
   // figure is complete (8 mistakes at level 9).
   QTest::newRow("lost") << QStringList{"abcdef", "abcdeg", "abcdeh", "abcdei", "abcdej",
                                        "abcdek", "abcdel", "abcdem", "abcden", "abcdeo"}
                         << 9 << "ABCDE" << int(TState::Lost) << ComputerDeadText
-                        << "Oh, oh  Goodbye!\n(The computer got no further than A B C D E _)" << 8;
+                        << "Oh, oh  Goodbye!\n(The computer got no further than A B C D E _)" << 8
+                        << "Oh, oh Goodbye! (The computer got no further than A B C D E _)." +
+                               Again;
   QTest::newRow("no word fits")
       << QStringList{"cat", "cow"} << 3 << "" << int(TState::NoWord) << NoWordFitsText
-      << "No word of the dictionary fits _ _ _\nwith none of the letters C." << 1;
+      << "No word of the dictionary fits _ _ _\nwith none of the letters C." << 1
+      << "No word of the dictionary fits _ _ _ with none of the letters C. The computer gives up: "
+         "check the letters you marked." +
+             Again;
   // Level 4 asks for 4 letters first: no word has them, and nothing is guessed.
   QTest::newRow("no word of the length")
       << QStringList{"cat", "cow"} << 4 << "" << int(TState::NoWord) << NoWordFitsText
-      << "No word of the dictionary fits _ _ _ _.\nThe computer gives up" << 0;
+      << "No word of the dictionary fits _ _ _ _.\nThe computer gives up" << 0
+      << "No word of the dictionary fits _ _ _ _. The computer gives up: check the letters you "
+         "marked." +
+             Again;
 }
 
 void TPlayTest::computerGuesses() {
@@ -181,6 +192,7 @@ void TPlayTest::computerGuesses() {
   QFETCH(QString, outcome);
   QFETCH(QString, box);
   QFETCH(int, misses);
+  QFETCH(QString, spoken);
   TPlayWindows P(TPlayMode::ComputerGuesses);
   P.Window.LoadWords(WritePlainWords(Dir, words));
   P.Window.SetLevel(level);
@@ -204,6 +216,7 @@ void TPlayTest::computerGuesses() {
   QCOMPARE(P.Window->DeadLbl->text(), outcome);
   QCOMPARE(P.Window.Boxes.Texts.size(), 1);
   QCOMPARE(P.Window.Boxes.Texts[0].left(box.size()), box);
+  QCOMPARE(P.Window->NewGameBtn->accessibleDescription(), spoken);
   // Every letter guessed once, each in the window's list.
   QCOMPARE(std::set<char>(Guessed.begin(), Guessed.end()).size(), Guessed.size());
   QString Listed;
@@ -230,7 +243,8 @@ void TPlayTest::lengthAsked_data() {
   QTest::newRow("level 10") << 10 << 6;
 }
 
-// From the level's shortest length to its longest, no further either way.
+// From the level's shortest length to its longest, no further either way;
+// modal, as the letter-placement dialog after it.
 void TPlayTest::lengthAsked() {
   QFETCH(int, level);
   QFETCH(int, shortest);
@@ -239,6 +253,8 @@ void TPlayTest::lengthAsked() {
   P.Window.NewGame();
   TLengthDlg& Length = *P.Computer()->LengthDlg;
   QVERIFY(QTest::qWaitForWindowActive(&Length));
+  // The question holds the window until it is answered.
+  QCOMPARE(QApplication::activeModalWidget(), &Length);
   QCOMPARE(QApplication::focusWidget(), Length.LengthBox);
   QTest::keyClick(Length.LengthBox, Qt::Key_Up);
   QCOMPARE(Length.LengthBox->value(), level);
@@ -261,6 +277,7 @@ void TPlayTest::computerGameEndedMidway() {
   QTest::keyClick(P.Computer()->LengthDlg->LengthBox, Qt::Key_Return);
   QVERIFY(P.MarkFor("COW"));
   QVERIFY(P.ScoreDialog->isVisible());
+  QCOMPARE(QApplication::activeModalWidget(), P.ScoreDialog.get());
   // Escape is kept from the dialog: a stray key must not answer.
   QVERIFY(QTest::qWaitForWindowActive(P.ScoreDialog.get()));
   QTest::keyClick(P.ScoreDialog->focusWidget(), Qt::Key_Escape);
@@ -268,6 +285,8 @@ void TPlayTest::computerGameEndedMidway() {
   QVERIFY(P.ScoreDialog->close());
   QCOMPARE(P.Computer()->State(), TState::Ended);
   QCOMPARE(P.Window->DeadLbl->text(), QString(GameEndedText));
+  QCOMPARE(P.Window->NewGameBtn->accessibleDescription(),
+           QString("Game ended. Press New Game to play again."));
   QVERIFY(P.Window.Boxes.Texts.isEmpty());
   QVERIFY(!QApplication::activeModalWidget());
   QVERIFY(P.Window->close());

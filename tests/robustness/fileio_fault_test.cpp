@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "childcheck.h"
 #include "fileio.h"
 #include "privatestate.h"
 #include "recordingui.h"
@@ -69,6 +70,8 @@ const char* CallName(TFileCall Call) {
       return "Link";
     case TFileCall::Rename:
       return "Rename";
+    case TFileCall::Walk:
+      return "Walk";
   }
   return "?";
 }
@@ -215,6 +218,55 @@ TEST_P(SaveCallFault, ReportsLeavesTheOldFileAndNoTemporaryFile) {
 
 INSTANTIATE_TEST_SUITE_P(Calls, SaveCallFault, ::testing::ValuesIn(SaveCases()), SaveCaseName);
 
+// A file only its owner may read is never, not even for a moment, a file
+// that others may open: its replacement starts private and only then takes
+// the old file's mode. With a umask of 0 a new file is open to all, so a
+// replacement made as a new file would be seen at the next call.
+std::string ModeText(mode_t Mode) {
+  char Text[8];
+  std::snprintf(Text, sizeof Text, "%03o", static_cast<unsigned>(Mode & 0777));
+  return Text;
+}
+
+class PrivateFileReplaced : public LoadedDic, public ::testing::WithParamInterface<TWay> {};
+
+TEST_P(PrivateFileReplaced, IsNeverOpenToOthersMeanwhile) {
+  const std::string Target = Dir / "private.dic";
+  WriteBytes(Target, "\x80secret\r\n");
+  ASSERT_EQ(::chmod(Target.c_str(), 0600), 0);
+  std::vector<std::string> OpenToOthers;  // each as "path mode"
+  int Looks = 0;
+  SetFileCallHook([&](TFileCall Made) {
+    if (GetParam() == TWay::Named && Made == TFileCall::OpenUnnamed) return EOPNOTSUPP;
+    ++Looks;
+    std::error_code Ignored;
+    for (const auto& Entry : std::filesystem::directory_iterator("/proc/self/fd", Ignored)) {
+      const std::string Path = std::filesystem::read_symlink(Entry.path(), Ignored).string();
+      struct stat St {};
+      if (Path.starts_with(Dir.Path() + "/") && ::stat(Entry.path().c_str(), &St) == 0 &&
+          S_ISREG(St.st_mode) && (St.st_mode & 077) != 0)
+        OpenToOthers.push_back(Path + " mode " + ModeText(St.st_mode));
+    }
+    return 0;
+  });
+  const mode_t WasMask = ::umask(0);
+  const std::string Error = FileErrorOf([&] { ReplaceFile(Target, "\x80new\r\n"); });
+  ::umask(WasMask);
+  SetFileCallHook({});
+  EXPECT_EQ(Error, "");
+  EXPECT_GE(Looks, 3);
+  EXPECT_EQ(OpenToOthers, std::vector<std::string>{});
+  struct stat St {};
+  ASSERT_EQ(::stat(Target.c_str(), &St), 0);
+  EXPECT_EQ(St.st_mode & 0777, 0600u);
+  EXPECT_EQ(ReadBytes(Target), "\x80new\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PrivateFileReplaced, ::testing::Values(TWay::Unnamed, TWay::Named),
+                         [](const auto& Info) {
+                           return std::string(Info.param == TWay::Unnamed ? "Unnamed" : "Named");
+                         });
+
 // A save that must not replace anything, beaten to the name by a file made
 // just before its new file is named: it says so and leaves that file be.
 struct TRaceCase {
@@ -313,6 +365,10 @@ struct TRegularInPlaceFault {
   TFileCall Call;
   int Error;
   bool RestoreFails;  // every later write fails too
+  int Nth = 1;        // the call of that kind that fails first
+  // The save stops before the file is touched: the old words could not be
+  // kept (the copy's own flush failed).
+  bool KeepFails = false;
 };
 
 void PrintTo(const TRegularInPlaceFault& F, std::ostream* Out) { *Out << F.Name; }
@@ -321,7 +377,9 @@ const TRegularInPlaceFault RegularInPlaceFaults[] = {
     {"OpenFails", TFileCall::Open, EMFILE, false},
     {"WriteFails", TFileCall::Write, EIO, false},
     {"DiskFull", TFileCall::Write, ENOSPC, false},
-    {"FsyncFails", TFileCall::Fsync, EIO, false},
+    // The first flush is the kept copy's, the second the file's.
+    {"KeptCopyFsyncFails", TFileCall::Fsync, EIO, false, 1, true},
+    {"FsyncFails", TFileCall::Fsync, EIO, false, 2},
     {"ReadFails", TFileCall::Read, EIO, false},
     {"WriteAndRestoreFail", TFileCall::Write, EIO, true},
 };
@@ -357,17 +415,19 @@ TEST_P(RegularInPlaceFault, PutsTheOldWordsBackOrSaysWhereTheyAre) {
   SetFileCallHook([&](TFileCall Call) {
     if (Call != F.Call) return 0;
     ++Seen;
-    return Seen == 1 || F.RestoreFails ? F.Error : 0;
+    return Seen == F.Nth || (Seen > F.Nth && F.RestoreFails) ? F.Error : 0;
   });
   const std::string Error = FileErrorOf([&] { ReplaceFile(Target, "\x80new\r\n"); });
   SetFileCallHook({});
-  EXPECT_EQ(Seen >= 1, true) << "the call was not made";
+  EXPECT_GE(Seen, F.Nth) << "the call was not made";
   const std::string Kept = State / "hangman/kept";
   std::vector<std::string> KeptFiles;
   if (std::filesystem::exists(Kept))
     for (const auto& Entry : std::filesystem::directory_iterator(Kept))
       KeptFiles.push_back(Entry.path().string());
-  const std::string Reason = "Cannot write " + Target + ": " + std::strerror(F.Error);
+  const std::string Reason = (F.KeepFails ? "Cannot keep the old words of " + Target + " in " + Kept
+                                          : "Cannot write " + Target) +
+                             ": " + std::strerror(F.Error);
   if (F.RestoreFails) {
     ASSERT_EQ(KeptFiles.size(), 1u);
     EXPECT_EQ(Error, Reason + "; its old words are kept in " + KeptFiles[0]);
@@ -625,11 +685,15 @@ class TLockHolder {
 
 struct TLeftCase {
   const char* Name;
-  const char* FileName;
+  // A name of the user's that looks like a temporary one; none: the file a
+  // save really left when it was killed before its rename.
+  const char* LookAlike;
   uid_t Owner;  // 0: the saver's own
   int AgeSeconds;
   TLock Lock;
   bool Removed;
+  bool Named = false;                // left by a save without unnamed files
+  const char* Beside = "words.dic";  // the file whose save left it
 };
 
 void PrintTo(const TLeftCase& C, std::ostream* Out) { *Out << C.Name; }
@@ -637,29 +701,60 @@ void PrintTo(const TLeftCase& C, std::ostream* Out) { *Out << C.Name; }
 constexpr int TwoHours = 2 * 60 * 60;
 
 const TLeftCase LeftCases[] = {
-    {"LeftByAKilledSave", ".words.dic.hangman-Dead01", 0, TwoHours, TLock::None, true},
-    {"HeldByFlock", ".words.dic.hangman-Held01", 0, TwoHours, TLock::Flock, false},
-    {"HeldByAPosixLock", ".words.dic.hangman-Held02", 0, TwoHours, TLock::Posix, false},
-    {"HeldByAnOpenFileDescriptionLock", ".words.dic.hangman-Held03", 0, TwoHours,
-     TLock::OpenFileDescription, false},
+    {"LeftByAKilledSave", nullptr, 0, TwoHours, TLock::None, true},
+    {"LeftByAKilledSaveWithoutUnnamedFiles", nullptr, 0, TwoHours, TLock::None, true, true},
+    {"HeldByFlock", nullptr, 0, TwoHours, TLock::Flock, false},
+    {"HeldByAPosixLock", nullptr, 0, TwoHours, TLock::Posix, false},
+    {"HeldByAnOpenFileDescriptionLock", nullptr, 0, TwoHours, TLock::OpenFileDescription, false},
     // A save without unnamed files names its new file before it can lock it.
-    {"JustMade", ".words.dic.hangman-Young1", 0, 10, TLock::None, false},
-    {"AnotherUsers", ".words.dic.hangman-abc123", 4321, TwoHours, TLock::None, false},
+    {"JustMade", nullptr, 0, 10, TLock::None, false, true},
+    {"AnotherUsers", nullptr, 4321, TwoHours, TLock::None, false},
+    {"BesideAnotherFile", nullptr, 0, TwoHours, TLock::None, false, false, "other.dic"},
+    // The user's own files, named like temporary ones.
+    {"UsersBackup", ".words.dic.hangman-backup", 0, TwoHours, TLock::None, false},
+    {"UsersVersion", ".words.dic.hangman-2024v1", 0, TwoHours, TLock::None, false},
+    {"UsersSixCharacters", ".words.dic.hangman-Dead01", 0, TwoHours, TLock::None, false},
     {"SevenLetters", ".words.dic.hangman-notours", 0, TwoHours, TLock::None, false},
     {"NoMark", ".words.dic.backup", 0, TwoHours, TLock::None, false},
-    {"BesideAnotherFile", ".other.dic.hangman-Dead02", 0, TwoHours, TLock::None, false},
 };
 
 class LeftTemporaryFile : public LoadedDic, public ::testing::WithParamInterface<TLeftCase> {};
 
-// A temporary name beside the target that is the saver's, old, and locked by
-// nobody was left by a save killed in the instant before its rename: the
-// next save removes it. Anything else is not its own.
+// What a save of Target, killed in the instant before its rename, left
+// beside it; "" when it left nothing.
+std::string LeftBySaveKilledBeforeItsRename(const TTempDir& Dir, const std::string& Target,
+                                            bool Named) {
+  const auto Before = Dir.Names();
+  RunInChild([&]() -> std::string {
+    SetFileCallHook([Named](TFileCall Call) {
+      if (Named && Call == TFileCall::OpenUnnamed) return EOPNOTSUPP;
+      if (Call == TFileCall::Rename) ::_exit(9);
+      return 0;
+    });
+    ReplaceFile(Dir / Target, "\x80new\r\n");
+    return "not killed";
+  });
+  for (const std::string& Name : Dir.Names())
+    if (std::find(Before.begin(), Before.end(), Name) == Before.end()) return Dir / Name;
+  return "";
+}
+
+// A file named as a save names its new file, with the mark of that very
+// file, that is the saver's, old, and locked by nobody was left by a save
+// killed in the instant before its rename: the next save removes it.
+// Anything else is not its own, the user's look-alike names above all.
 TEST_P(LeftTemporaryFile, IsRemovedByTheNextSaveOnlyWhenItIsItsOwn) {
   const TLeftCase& C = GetParam();
   WriteBytes(Dir / "words.dic", "old\r\n");
-  const std::string Left = Dir / C.FileName;
-  WriteBytes(Left, "left behind");
+  WriteBytes(Dir / "other.dic", "old\r\n");
+  std::string Left;
+  if (C.LookAlike) {
+    Left = Dir / C.LookAlike;
+    WriteBytes(Left, "the user's own");
+  } else {
+    Left = LeftBySaveKilledBeforeItsRename(Dir, C.Beside, C.Named);
+    ASSERT_NE(Left, "") << "the killed save left nothing";
+  }
   if (C.Owner != 0) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
     ASSERT_EQ(::chown(Left.c_str(), C.Owner, C.Owner), 0);
@@ -672,7 +767,7 @@ TEST_P(LeftTemporaryFile, IsRemovedByTheNextSaveOnlyWhenItIsItsOwn) {
 
   Dic.SaveDic(Dir / "words.dic");
   EXPECT_EQ(std::filesystem::exists(Left), !C.Removed);
-  EXPECT_EQ(Dir.Names().size(), C.Removed ? 2u : 3u);
+  EXPECT_EQ(Dir.Names().size(), C.Removed ? 3u : 4u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LeftTemporaryFile, ::testing::ValuesIn(LeftCases),

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "fileio.h"
 #include "privatestate.h"
 #include "recordingui.h"
 #include "testdir.h"
@@ -166,6 +167,25 @@ TEST_P(KilledSave, LeavesTheOldOrTheNewFileOrTheOldWordsKept) {
     const timespec Times[2] = {{std::time(nullptr) - 7200, 0}, {std::time(nullptr) - 7200, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, (Dir / Name).c_str(), Times, 0), 0);
   }
+  // Every copy with a name is whole, and a load names each, and only them;
+  // a copy cut short by a kill keeps its hidden temporary name.
+  std::vector<std::string> WholeCopies;
+  for (const auto& [Name, Words] : FilesIn(Kept)) {
+    if (Name.starts_with(".")) continue;
+    EXPECT_TRUE(Words == Bytes[0] || Words == Bytes[1]) << Name << " is kept cut short";
+    WholeCopies.push_back(Kept + "/" + Name);
+  }
+  EXPECT_EQ(KeptCopiesOf(Dir / "words.dic"), WholeCopies);
+  {
+    TDic Reader;
+    TRecordingUI Told;
+    Reader.UI = &Told;
+    Reader.LoadDic(Dir / "words.dic");
+    std::vector<std::string> Notices;
+    for (const std::string& Copy : WholeCopies)
+      Notices.push_back(KeptCopyNotice(Dir / "words.dic", Copy));
+    EXPECT_EQ(Told.Messages, Notices) << "the kept copies were not named";
+  }
   const std::size_t KeptByKills = FilesIn(Kept).size();
   SaveAndKill(Dics[0], Dir / "words.dic", std::nullopt);
   int Remaining = 0;
@@ -180,9 +200,9 @@ TEST_P(KilledSave, LeavesTheOldOrTheNewFileOrTheOldWordsKept) {
   std::printf(
       "%s: 20 kills, %d during the save: old file %d, new file %d, torn with the old words kept "
       "%d, torn and lost %d; left behind: %d partly written, %zu whole in the instant before the "
-      "rename, %d after the next save\n",
+      "rename, %d after the next save; old words kept whole and named by the next load %zu\n",
       GetParam().Name, Killed, Old, New, Torn - Lost, Lost, Partial, NamedAtTheInstant.size(),
-      Remaining);
+      Remaining, WholeCopies.size());
   if (WasState) {
     ::setenv("XDG_STATE_HOME", SavedState.c_str(), 1);
   } else {

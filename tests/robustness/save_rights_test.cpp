@@ -22,6 +22,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -131,6 +132,8 @@ const TRightsCase RightsCases[] = {
      0,
      {},
      TRoute::Rename},
+    // A user cannot see trusted.* attributes, which a rename would drop:
+    // their own file is written in place.
     {"UsersOwnFileWithListAndAttribute",
      [](const std::string& Root) {
        Folder(Root, Saver, Saver, 0755);
@@ -141,7 +144,7 @@ const TRightsCase RightsCases[] = {
      },
      Saver,
      {},
-     TRoute::Rename},
+     TRoute::InPlace},
     {"WritableFileInAReadOnlyFolder",
      [](const std::string& Root) {
        Folder(Root, 0, 0, 0555);
@@ -241,6 +244,12 @@ class SaveRights : public ::testing::TestWithParam<TRightsCase> {};
 TEST_P(SaveRights, LeavesWhatCpLeaves) {
   const TRightsCase& C = GetParam();
   if (::geteuid() != 0) GTEST_SKIP() << "only root may make files of other users";
+  // cp opens an existing file without O_CREAT, which fs.protected_regular
+  // does not judge; a save is judged as the shell's '>' (save_hostile).
+  std::string Protected = "0";
+  std::ifstream("/proc/sys/fs/protected_regular") >> Protected;
+  if (std::string(C.Name) == "OthersFileInAStickyFolder" && Protected != "0")
+    GTEST_SKIP() << "fs.protected_regular is on here: the save is refused as the shell's > is";
   TTempDir Top;
   Folder(Top.Path(), 0, 0, 0755);
   const std::string Saved = Top / "saved", Copied = Top / "copied", State = Top / "state";

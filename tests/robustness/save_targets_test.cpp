@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -248,15 +249,23 @@ INSTANTIATE_TEST_SUITE_P(Targets, RefusedTarget, ::testing::ValuesIn(RefusedCase
 
 // --- Links and owners ---------------------------------------------------------
 
-// A link to a name that does not exist yet: the file is made where the link
-// points, as the shell's redirection makes it, and the link stays.
-TEST(DanglingLink, MakesTheFileItPointsAt) {
+// A link to a name that does not exist yet is refused, as cp refuses it:
+// the system's lookup did not follow it to a file, so a file made where it
+// points would be made where the saver never looked up (a link planted by
+// another user may point anywhere). The link stays, and nothing is made.
+TEST(DanglingLink, IsRefusedAndNothingIsMade) {
   TSaved S;
   const std::string Link = S.Dir / "link.dic";
   ASSERT_EQ(::symlink("made.dic", Link.c_str()), 0);
-  S.Dic.SaveDic(Link);
+  try {
+    S.Dic.SaveDic(Link);
+    ADD_FAILURE() << "no error";
+  } catch (const EFileError& E) {
+    EXPECT_EQ(std::string(E.what()),
+              "Cannot write " + Link + ": not writing through dangling symlink");
+  }
   EXPECT_TRUE(S_ISLNK(LStat(Link).st_mode));
-  EXPECT_EQ(ReadBytes(S.Dir / "made.dic"), S.Bytes);
+  EXPECT_FALSE(std::filesystem::exists(S.Dir / "made.dic"));
 }
 
 // A file where the path needs a folder.
@@ -324,13 +333,20 @@ TEST(SlowFifoReader, GetsEveryByteOfALargeSave) {
   for (int i = 0; Bytes.size() < (256u << 10); ++i)
     Bytes += "\x80word" + std::to_string(i) + "\r\n";
   std::string Got;
+  // A FIFO with no writer reads as its end, and the save may open it only
+  // after the first read: the end counts once the save has returned.
+  std::atomic<bool> Returned = false;
   std::thread Slow([&] {
     char Buffer[4096];
     for (;;) {
       ::usleep(2000);
+      const bool Last = Returned;
       const ssize_t n = ::read(Reader, Buffer, sizeof Buffer);
-      if (n <= 0) break;
-      Got.append(Buffer, static_cast<std::size_t>(n));
+      if (n > 0) {
+        Got.append(Buffer, static_cast<std::size_t>(n));
+      } else if (Last || (n < 0 && errno != EINTR)) {
+        break;
+      }
     }
   });
   std::string Error;
@@ -339,6 +355,7 @@ TEST(SlowFifoReader, GetsEveryByteOfALargeSave) {
   } catch (const EFileError& E) {
     Error = E.what();
   }
+  Returned = true;
   Slow.join();
   ::close(Reader);
   EXPECT_EQ(Error, "");

@@ -33,7 +33,8 @@ const std::string Slurs = SlursRule;
 const std::string Numerals = NumeralsRule;
 const std::string NoVowel = NoVowelRule;
 const std::string Abbreviations = AbbreviationsRule;
-const std::vector<std::string> Rules{Slurs, Numerals, NoVowel, Abbreviations};
+const std::string Adult = AdultRule;
+const std::vector<std::string> Rules{Slurs, Numerals, NoVowel, Abbreviations, Adult};
 
 std::string ReadFile(const fs::path& Path) {
   std::ifstream In(Path, std::ios::binary);
@@ -88,14 +89,18 @@ std::string LogLine(const std::string& Log, const std::string& Prefix) {
   return "";
 }
 
-// The rule's line "<n> dropped: <words>": the words, after checking <n>.
+// The rule's line "<n> dropped" and the words named after it, one a line
+// behind two blanks: the words, after checking <n>.
 std::vector<std::string> DroppedBy(const std::string& Log, const std::string& Rule) {
-  const std::string Text = LogLine(Log, Rule);
-  const std::size_t Colon = Text.find(" dropped:");
-  EXPECT_NE(Colon, std::string::npos) << "no line for " << Rule << " in\n" << Log;
-  if (Colon == std::string::npos) return {};
-  std::vector<std::string> Words = SplitWords(Text.substr(Colon + 9));
-  EXPECT_EQ(Text.substr(0, Colon), std::to_string(Words.size())) << Text;
+  std::istringstream In(Log);
+  std::string Line;
+  while (std::getline(In, Line) && Line.rfind(Rule + ": ", 0) != 0) {
+  }
+  EXPECT_TRUE(Line.ends_with(" dropped")) << "no line for " << Rule << " in\n" << Log;
+  std::vector<std::string> Words;
+  for (std::string Named; std::getline(In, Named) && Named.rfind("  ", 0) == 0;)
+    Words.push_back(Named.substr(2));
+  EXPECT_EQ(Line, Rule + ": " + std::to_string(Words.size()) + " dropped") << Log;
   return Words;
 }
 
@@ -185,6 +190,10 @@ const std::vector<TLineCase> SourceLines{
     {"gringo", "Slurs and obscenities"},
     {"dick", "Slurs and obscenities"},
     {"hookers", "Slurs and obscenities"},
+    // Sexual, scatological and drug words: listed, or by a stem.
+    {"lustfully", "Sexual, scatological and drug words"},
+    {"fetishes", "Sexual, scatological and drug words"},
+    {"marijuana", "Sexual, scatological and drug words"},
     // Lines that are not 3 to 10 letters a-z: no rule sees them.
     {"Paris", "not a word"},
     {"ADJ", "not a word"},
@@ -193,8 +202,8 @@ const std::vector<TLineCase> SourceLines{
     {"ox", "not a word"},
     {"comfortable", "not a word"},
     {"D\xc3\xbcsseldorf", "not a word"},
-    {"caf\xc3\xa9", "not a word"},
-    {"na\xc3\xafve", "not a word"},  // never "na" and "ve"
+    {"\xd1\x81\xd0\xbb\xd0\xbe\xd0\xb2\xd0\xbe", "not a word"},  // Cyrillic: no spelling in a-z
+    {"\xce\xbb\xce\xad\xce\xbe\xce\xb7", "not a word"},          // Greek, never "a-z" fragments
     {"\xff\xfe\x01junk", "not a word"},
     {"", "not a word"},
 };
@@ -309,6 +318,26 @@ TEST_F(TempDirTest, ProjectListsHoldNoPointlessEntry) {
   EXPECT_EQ(Result.Drops[1].Words, Sorted);
 }
 
+// Each whole adult word is one only that list drops: not a slur already,
+// nor caught by a stem, nor dropped by a rule before it; and listed once.
+TEST(AdultLists, HoldNoPointlessEntry) {
+  const std::vector<std::string> Words = ListedWords(DataDir / "adult-words.txt");
+  const std::vector<std::string> Stems = ListedWords(DataDir / "adult-stems.txt");
+  ASSERT_FALSE(Words.empty());
+  EXPECT_EQ(std::set<std::string>(Words.begin(), Words.end()).size(), Words.size());
+  EXPECT_EQ(std::set<std::string>(Stems.begin(), Stems.end()).size(), Stems.size());
+  std::vector<std::string> Sorted = Stems;
+  std::sort(Sorted.begin(), Sorted.end());
+  for (const std::string& Word : Words) EXPECT_FALSE(BeginsWithStem(Sorted, Word)) << Word;
+  const TRulesResult Result = TWordRules::Game().Apply(Words);
+  for (const TRuleDrops& Drops : Result.Drops) {
+    if (Drops.Rule != Adult) {
+      EXPECT_EQ(Drops.Words, std::vector<std::string>{}) << Drops.Rule;
+    }
+  }
+  EXPECT_EQ(Result.Kept, std::vector<std::string>{});
+}
+
 // The exclusions hold the words a child may meet as insults.
 TEST(ExcludedList, HoldsTheInsultsAChildMayMeet) {
   const std::vector<std::string> Excluded = ListedWords(DataDir / "excluded-words.txt");
@@ -364,7 +393,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TFailCase{"MissingSource", nullptr, "source.txt: No such file"},
                       TFailCase{"NothingKept", "xii\nlbs\nadj\nOx\n", "holds no word"},
                       TFailCase{"NothingAtAll", "", "holds no word"},
-                      TFailCase{"OnlyLongWords", "abcdefghijklmnopqrstuvwxyz\n", "holds no word"}),
+                      TFailCase{"OnlyLongWords", "abcdefghijklmnopqrstuvwxyz\n", "holds no word"},
+                      TFailCase{"DamagedPacked", "\x80goat\r\n\x82ose\r\n\x81\r\n",
+                                "source.txt is damaged at line 3"}),
     FailName);
 
 // A slip in one of the lists stops the rules, naming the list and the entry.
@@ -401,11 +432,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The build's log gives counts only: a newcomer's first build shows no slur.
 TEST_F(TempDirTest, QuietLogNamesNoDroppedWord) {
-  WriteFile(Dir / "source.txt", "cat\nshit\nxii\nlbs\nadj\nParis\n");
+  WriteFile(Dir / "source.txt", "cat\nshit\nxii\nlbs\nadj\nParis\nporn\n");
   const TRun Run = MakeWords(Dir, false);
   ASSERT_EQ(Run.Exit, 0) << Run.Err;
   EXPECT_EQ(Run.Words, std::vector<std::string>{"cat"});
-  for (const char* Word : {"shit", "xii", "lbs", "adj", "Paris"})
+  for (const char* Word : {"shit", "xii", "lbs", "adj", "Paris", "porn"})
     EXPECT_EQ(Run.Out.find(Word), std::string::npos) << Word << " in\n" << Run.Out;
   for (const std::string& Rule : Rules) EXPECT_EQ(LogLine(Run.Out, Rule), "1 dropped") << Rule;
   EXPECT_EQ(LogLine(Run.Out, NotAWordRule), "1 dropped");
@@ -418,8 +449,29 @@ TEST_F(TempDirTest, SourcesAreMergedAndEntriesSplitAtBlanks) {
   WriteFile(Dir / "b.txt", "  zebra   Lion naïve\n\nbear");
   const TRun Run = MakeWords(Dir, true, {(Dir / "a.txt").string(), (Dir / "b.txt").string()});
   ASSERT_EQ(Run.Exit, 0) << Run.Err;
-  EXPECT_EQ(Run.Words, (std::vector<std::string>{"bear", "lion", "tiger", "zebra"}));
-  EXPECT_EQ(LogLine(Run.Out, NotAWordRule), "2 dropped: Lion na\xc3\xafve");
+  EXPECT_EQ(Run.Words, (std::vector<std::string>{"bear", "lion", "naive", "tiger", "zebra"}));
+  EXPECT_EQ(DroppedBy(Run.Out, NotAWordRule), std::vector<std::string>{"Lion"});
+}
+
+// A source is read as a player's list is: its accented letters folded as
+// crosswords write them, in any encoding; a name stays a name, and a word
+// with a letter of another script, an apostrophe or a hyphen is dropped
+// whole. A packed source gives its words.
+TEST_F(TempDirTest, SourcesAreReadInAnySpelling) {
+  WriteFile(Dir / "utf8.txt",
+            "caf\xc3\xa9 \xc3\xa9"
+            "clair D\xc3\xbcsseldorf \xd0\xb4\xd0\xbe\xd0\xbc cat's\n");
+  WriteFile(Dir / "latin1.txt", "\xe9tude na\xefve \xc9lodie x-ray\n");
+  WriteFile(Dir / "packed.dic", "\x80goat\r\n\x82ose\r\n");
+  const TRun Run = MakeWords(
+      Dir, true,
+      {(Dir / "utf8.txt").string(), (Dir / "latin1.txt").string(), (Dir / "packed.dic").string()});
+  ASSERT_EQ(Run.Exit, 0) << Run.Err;
+  EXPECT_EQ(Run.Words,
+            (std::vector<std::string>{"cafe", "eclair", "etude", "goat", "goose", "naive"}));
+  EXPECT_EQ(DroppedBy(Run.Out, NotAWordRule),
+            (std::vector<std::string>{"Dusseldorf", "Elodie", "cat's", "x-ray",
+                                      "\xd0\xb4\xd0\xbe\xd0\xbc"}));
 }
 
 // An existing list is replaced only when asked.
@@ -490,5 +542,109 @@ INSTANTIATE_TEST_SUITE_P(
       const std::string Word = Info.param.Word;
       return Word.empty() ? std::string("Empty") : Word;
     });
+
+}  // namespace
+
+namespace {
+
+// The family rules of the game's own lists: each word either dropped by
+// them or kept, the innocent look-alikes of the dropped words above all.
+struct TFamilyCase {
+  const char* Word;
+  bool Dropped;
+};
+
+class FamilyRulesTest : public ::testing::TestWithParam<TFamilyCase> {};
+
+TEST_P(FamilyRulesTest, DropsAdultWordsAndKeepsTheirLookAlikes) {
+  const TRulesResult Result = TWordRules::Game().Apply({GetParam().Word});
+  const std::vector<std::string> Words{GetParam().Word};
+  EXPECT_EQ(Result.Kept.empty(), GetParam().Dropped) << GetParam().Word;
+  if (GetParam().Dropped) {
+    std::vector<std::string> DroppedBy;
+    for (const TRuleDrops& Drops : Result.Drops)
+      if (Drops.Words == Words) DroppedBy.push_back(Drops.Rule);
+    EXPECT_TRUE(DroppedBy == std::vector<std::string>{Adult} ||
+                DroppedBy == std::vector<std::string>{Slurs})
+        << GetParam().Word;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, FamilyRulesTest,
+    ::testing::Values(
+        // Sexual words and their kin, by stem and by whole word.
+        TFamilyCase{"lustfully", true}, TFamilyCase{"lust", true}, TFamilyCase{"lusty", true},
+        TFamilyCase{"fetish", true}, TFamilyCase{"fetishist", true}, TFamilyCase{"orgasm", true},
+        TFamilyCase{"orgasmic", true}, TFamilyCase{"porn", true}, TFamilyCase{"porno", true},
+        TFamilyCase{"incest", true}, TFamilyCase{"incestuous", true}, TFamilyCase{"sex", true},
+        TFamilyCase{"sexy", true}, TFamilyCase{"sexually", true}, TFamilyCase{"erotic", true},
+        TFamilyCase{"lewdness", true}, TFamilyCase{"masturbate", true},
+        TFamilyCase{"copulating", true}, TFamilyCase{"rapist", true},
+        TFamilyCase{"pederasty", true}, TFamilyCase{"bugger", true},
+        TFamilyCase{"prostitute", true}, TFamilyCase{"brothels", true},
+        TFamilyCase{"adultery", true}, TFamilyCase{"striptease", true},
+        // Sexual anatomy.
+        TFamilyCase{"penis", true}, TFamilyCase{"vagina", true}, TFamilyCase{"semen", true},
+        TFamilyCase{"sperm", true}, TFamilyCase{"testicles", true}, TFamilyCase{"clitoris", true},
+        TFamilyCase{"scrotum", true}, TFamilyCase{"genitals", true}, TFamilyCase{"phallic", true},
+        TFamilyCase{"foreskin", true}, TFamilyCase{"nipples", true}, TFamilyCase{"anus", true},
+        // Scatology.
+        TFamilyCase{"feces", true}, TFamilyCase{"fecal", true}, TFamilyCase{"excrement", true},
+        TFamilyCase{"turd", true}, TFamilyCase{"farting", true}, TFamilyCase{"crappy", true},
+        TFamilyCase{"poop", true}, TFamilyCase{"defecate", true}, TFamilyCase{"pissing", true},
+        // Drug slang and street drugs.
+        TFamilyCase{"marijuana", true}, TFamilyCase{"cocaine", true}, TFamilyCase{"heroin", true},
+        TFamilyCase{"junkie", true}, TFamilyCase{"reefer", true}, TFamilyCase{"stoners", true},
+        // Innocent look-alikes stay.
+        TFamilyCase{"therapist", false}, TFamilyCase{"grape", false},
+        TFamilyCase{"cocktail", false}, TFamilyCase{"analysis", false}, TFamilyCase{"class", false},
+        TFamilyCase{"assess", false}, TFamilyCase{"peacock", false}, TFamilyCase{"sextant", false},
+        TFamilyCase{"sexton", false}, TFamilyCase{"sextet", false}, TFamilyCase{"luster", false},
+        TFamilyCase{"lustrous", false}, TFamilyCase{"wanderlust", false},
+        TFamilyCase{"heroine", false}, TFamilyCase{"pimple", false}, TFamilyCase{"farther", false},
+        TFamilyCase{"farthing", false}, TFamilyCase{"turducken", false},
+        TFamilyCase{"nincompoop", false}, TFamilyCase{"scrap", false}, TFamilyCase{"drape", false},
+        TFamilyCase{"asexual", false}, TFamilyCase{"congenital", false},
+        TFamilyCase{"debugger", false}, TFamilyCase{"adulterate", false},
+        TFamilyCase{"spermaceti", false}, TFamilyCase{"condominia", false},
+        TFamilyCase{"crotchet", false}, TFamilyCase{"vibrate", false},
+        TFamilyCase{"vibratory", false}, TFamilyCase{"smutch", false}, TFamilyCase{"stoned", false},
+        TFamilyCase{"junky", false}, TFamilyCase{"weed", false}, TFamilyCase{"naked", false},
+        TFamilyCase{"breast", false}, TFamilyCase{"hymeneal", false},
+        TFamilyCase{"rapeseed", false}, TFamilyCase{"analogy", false}, TFamilyCase{"canal", false},
+        TFamilyCase{"titmouse", false}),
+    [](const auto& Info) { return std::string(Info.param.Word); });
+
+// A stem is a stem only where nothing innocent begins with it: every word
+// of the built list that begins with a stem is one the rules drop, so the
+// list holds none. And the built list holds no word the issue named.
+TEST(FamilyRules, BuiltListHoldsNoAdultWord) {
+  if (!fs::exists(HANGMAN_BUILD_WORDS)) GTEST_SKIP() << "no game built";
+  const std::vector<std::string> Built = SplitWords(ReadFile(HANGMAN_BUILD_WORDS));
+  const std::set<std::string> Listed(Built.begin(), Built.end());
+  for (const char* Word : {"lustfully", "fetish", "feces", "semen", "orgasm", "penis", "porn",
+                           "incest", "sex", "marijuana"})
+    EXPECT_EQ(Listed.count(Word), 0u) << Word;
+  for (const char* Word :
+       {"therapist", "grape", "cocktail", "analysis", "class", "assess", "peacock", "sextant"})
+    EXPECT_EQ(Listed.count(Word), 1u) << Word;
+  const std::vector<std::string> Stems = ListedWords(DataDir / "adult-stems.txt");
+  ASSERT_FALSE(Stems.empty());
+  for (const std::string& Word : Built)
+    for (const std::string& Stem : Stems) EXPECT_FALSE(Word.starts_with(Stem)) << Word;
+}
+
+// The stem search finds a short stem behind longer ones that sort between
+// it and the word.
+TEST(FamilyRules, ShortStemBehindLongerOnes) {
+  const std::vector<std::string> Stems{"bug", "bugger", "bugs"};
+  EXPECT_TRUE(BeginsWithStem(Stems, "bugle"));
+  EXPECT_TRUE(BeginsWithStem(Stems, "buggery"));
+  EXPECT_TRUE(BeginsWithStem(Stems, "bugsy"));
+  EXPECT_FALSE(BeginsWithStem(Stems, "bun"));
+  EXPECT_FALSE(BeginsWithStem(Stems, "bu"));
+  EXPECT_FALSE(BeginsWithStem({}, "bug"));
+}
 
 }  // namespace
