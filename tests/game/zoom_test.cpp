@@ -420,7 +420,7 @@ void TestZoom::sameZoomMovesOnlyTheCreditLine() {
 // in the new width.
 void TestZoom::widerAtTheSameZoomCentresAgain() {
   TGameWindow Window;
-  Window->resize(Window->LayoutSize() * 2);
+  Window->resize(Window->BandedSize() * 2);  // zoom 2, the band of letter keys counted
   const qreal Zoom = Window->Zoom().Factor;
   const int Left = Window->Panel2->x();
   for (const int Wider : {200, 201, 2}) {
