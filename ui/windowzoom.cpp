@@ -163,4 +163,12 @@ void ZoomFixedLayout(QWidget* Dialog, qreal Zoom) {
     else
       Widget->setGeometry(Scaled(Widget->property(PlaceKey).toRect(), Zoom));
   }
+  // A font at a zoom is rounded to whole pixels and rarely exactly that much
+  // wider: a label keeps its text whole, within its parent.
+  for (QLabel* Label : Dialog->findChildren<QLabel*>()) {
+    if (Label->wordWrap() || !Label->property(PlaceKey).isValid()) continue;
+    const int Room = Label->parentWidget()->width() - Label->x();
+    const int Wanted = std::min(Label->sizeHint().width(), Room);
+    if (Wanted > Label->width()) Label->resize(Wanted, Label->height());
+  }
 }

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,18 +34,21 @@ struct TLook {
   QSize Size;
   QPoint Centre;
   QList<QPair<QString, QRect>> Places;
+  QList<QPointer<QWidget>> Controls;  // those placed
   QList<QPair<QString, int>> FontPixels;
 };
 
 TLook LookAt(QWidget* Window) {
-  TLook Look{Window->size(), Window->frameGeometry().center(), {}, {}};
+  TLook Look{Window->size(), Window->frameGeometry().center(), {}, {}, {}};
   for (QWidget* Control : Window->findChildren<QWidget*>()) {
     // (The parts Qt makes inside a control are its own to place.)
     if (Control->objectName().isEmpty() || !Control->isVisibleTo(Window) ||
         Control->objectName().startsWith("qt_spinbox"))
       continue;
-    if (qobject_cast<QMessageBox*>(Window) == nullptr)
+    if (qobject_cast<QMessageBox*>(Window) == nullptr) {
       Look.Places.push_back({Control->objectName(), Control->geometry()});
+      Look.Controls.push_back(Control);
+    }
     Look.FontPixels.push_back({Control->objectName(), QFontInfo(Control->font()).pixelSize()});
   }
   return Look;
@@ -140,8 +144,11 @@ void TestWindowZoom::atTheWindowsZoom() {
   QCOMPARE(Two.Places.size(), One.Places.size());
   for (qsizetype i = 0; i < One.Places.size(); ++i) {
     const QRect Was = One.Places[i].second, Is = Two.Places[i].second;
+    // (A label may be wider, to hold its text whole in the zoomed font.)
+    const bool Label = qobject_cast<QLabel*>(Two.Controls[i]) != nullptr;
     QVERIFY2(Near(Is.x(), 2 * Was.x()) && Near(Is.y(), 2 * Was.y()) &&
-                 Near(Is.width(), 2 * Was.width()) && Near(Is.height(), 2 * Was.height()),
+                 (Near(Is.width(), 2 * Was.width()) || (Label && Is.width() > 2 * Was.width())) &&
+                 Near(Is.height(), 2 * Was.height()),
              qPrintable(One.Places[i].first));
   }
   QCOMPARE(Two.FontPixels.size(), One.FontPixels.size());
