@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointingDevice>
@@ -17,6 +18,7 @@
 #include "gametest.h"
 #include "guesswording.h"
 #include "letterkey.h"
+#include "typeface.h"
 
 using TState = TLetterKey::TState;
 
@@ -54,6 +56,7 @@ class TestLetterBand : public QObject {
   void keyboardWithinTheKeys();
   void tapIsAClick();
   void accessibleNames();
+  void slotsAboveTheKeys();
 
  private:
   TTempDir Dir;
@@ -392,6 +395,46 @@ void TestLetterBand::accessibleNames() {
       ->actionInterface()
       ->doAction(QAccessibleActionInterface::pressAction());
   QTRY_COMPARE(Window->Band->Key('C')->State(), TState::InWord);
+}
+
+// The row kept above the keys takes a category list, a Hint key and a line
+// of hint text, in that order, clear of the keys and of each other, at the
+// window's zoom, and after the keys in the Tab order.
+void TestLetterBand::slotsAboveTheKeys() {
+  TGameWindow Window;
+  Window.LoadWords(WritePlainWords(Dir, {"cow"}));
+  Window.SetLevel(3);
+  Window.NewGame();
+  TLetterBand* Band = Window->Band;
+  auto* Category = new QComboBox;
+  auto* Hint = new QPushButton("Hint");
+  auto* HintText = new QLabel("A farm animal");
+  Hint->setFont(MsSansSerif(13));
+  Band->Place(TLetterBand::TSlot::Category, Category);
+  Band->Place(TLetterBand::TSlot::Hint, Hint);
+  Band->Place(TLetterBand::TSlot::HintText, HintText);
+  for (const QSize Size : {QSize(800, 700), Window->BandedSize() * 2}) {
+    Window->resize(Size);
+    const qreal Zoom = Window->Zoom().Factor;
+    const QList<QWidget*> Slots{Category, Hint, HintText};
+    for (qsizetype i = 0; i < Slots.size(); ++i) {
+      QWidget* Slot = Slots[i];
+      QCOMPARE(Slot->parentWidget(), Band);
+      QVERIFY(Slot->isVisible());
+      QVERIFY(Band->rect().contains(Slot->geometry()));
+      QVERIFY(Slot->geometry().bottom() < Band->Key('A')->y());
+      if (i > 0) QVERIFY(Slots[i - 1]->geometry().right() < Slot->x());
+    }
+    QCOMPARE(Hint->font().pixelSize(), qRound(13 * Zoom));
+    QCOMPARE(HintText->width(), Band->Key('M')->geometry().right() + 1 - HintText->x());
+  }
+  Window->Edit1->setFocus();
+  QTest::keyClick(Window->Edit1, Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  QCOMPARE(QApplication::focusWidget(), Band->Key('Z'));
+  QTest::keyClick(Band->Key('Z'), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), Category);
 }
 
 QTEST_MAIN(TestLetterBand)
