@@ -39,7 +39,7 @@ TLetterBand::TLetterBand(QWidget* LetterBox_, QWidget* parent)
   // One stop in the Tab order: the key last moved to by the arrows.
   TabStop = Keys[0];
   TabStop->setFocusPolicy(Qt::TabFocus);
-  LayOut(TZoom{}, 642);
+  // Laid out, and its font loaded, only once the window shows it.
 }
 
 TLetterKey* TLetterBand::Key(char Letter) const {
@@ -148,7 +148,7 @@ void TLetterBand::Place(TSlot Slot, QWidget* Control) {
   // After the keys in the Tab order, each slot a stop of its own.
   setTabOrder(Keys[25], Control);
   Control->show();
-  LayOut(LastZoom, LastWidth);
+  if (LastWidth > 0) LayOut(LastZoom, LastWidth);
 }
 
 void TLetterBand::LayOut(const TZoom& Zoom, int ZoomOneWidth) {
