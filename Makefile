@@ -53,7 +53,7 @@ test-san:
 hardened:
 	@bash scripts/deps.sh run test hardened
 	eval "$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)" && \
-	$(call configure_in,$(HARDDIR),-DCMAKE_BUILD_TYPE=Release -DHANGMAN_WERROR=ON \
+	$(call configure_in,$(HARDDIR),-DCMAKE_BUILD_TYPE=None -DHANGMAN_WERROR=ON \
 	  -DHANGMAN_REQUIRE_TESTS=ON "-DCMAKE_CXX_FLAGS=$$CXXFLAGS $$CPPFLAGS" \
 	  "-DCMAKE_EXE_LINKER_FLAGS=$$LDFLAGS" "-DCMAKE_SHARED_LINKER_FLAGS=$$LDFLAGS")
 	cmake --build $(HARDDIR) -j $(JOBS)
@@ -80,7 +80,7 @@ deb:
 	mkdir -p $(DEBDIR)/src $(DIST)
 	tar --exclude=./.git --exclude='./build*' --exclude=./$(DIST) --exclude=./$(DEBDIR) -cf - . \
 	  | tar -xf - -C $(DEBDIR)/src
-	cd $(DEBDIR)/src && dpkg-buildpackage -b -us -uc
+	cd $(DEBDIR)/src && DEB_BUILD_OPTIONS="parallel=$(JOBS) $$DEB_BUILD_OPTIONS" dpkg-buildpackage -b -us -uc
 	cp $(DEBDIR)/hangman_*.deb $(DIST)/
 	@ls $(DIST)/hangman_*.deb
 

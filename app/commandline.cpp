@@ -47,18 +47,61 @@ const char* const QtValueOptions[] = {
 };
 const char* const QtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "cmap"};
 
-TCommandLine UsageError(const std::string& Program, const QString& What) {
-  TCommandLine Result;
+TGameCommandLine UsageError(const std::string& Program, const std::string& What) {
+  TGameCommandLine Result;
   Result.Program = Program;
-  Result.Action = TCommandLine::TAction::Exit;
+  Result.Action = TGameCommandLine::TAction::Exit;
   Result.ExitCode = UsageExitCode;
-  Result.Error = Program + ": " + ToBytes(What) + " Try '" + Program + " --help' for more.\n";
+  Result.Error = Program + ": " + What + "; try '" + Program + " --help' for more information\n";
   return Result;
+}
+
+// The option an argument names, as typed, without any "=value".
+std::string OptionAsTyped(const std::string& Arg) { return Arg.substr(0, Arg.find('=')); }
+
+// The name QCommandLineParser reads from an option argument: no dashes, no value.
+std::string OptionName(const std::string& Arg) {
+  const std::string Typed = OptionAsTyped(Arg);
+  return Typed.substr(Typed.find_first_not_of('-'));
+}
+
+bool IsOptionArgument(const std::string& Arg) { return Arg.size() > 1 && Arg[0] == '-'; }
+
+bool IsQtValueOption(const std::string& Name) {
+  for (const char* Option : QtValueOptions)
+    if (Name == Option) return true;
+  return false;
+}
+
+// QCommandLineParser's own error texts drop the dashes and end in a full
+// stop; the refusal is worded here as getopt words it, naming the argument
+// as it was typed. ValueOptions: the game's options that take a value.
+std::string WordedError(const QCommandLineParser& Parser, const std::vector<std::string>& Args,
+                        const QStringList& ValueOptions) {
+  const QStringList Unknown = Parser.unknownOptionNames();
+  for (std::size_t i = 1; i < Args.size() && Args[i] != "--"; ++i) {
+    const std::string& Arg = Args[i];
+    if (!IsOptionArgument(Arg)) continue;
+    const std::string Name = OptionName(Arg);
+    const bool TakesValue = ValueOptions.contains(FromBytes(Name)) || IsQtValueOption(Name);
+    const bool HasValue = Arg.find('=') != std::string::npos;
+    if (TakesValue && !HasValue) ++i;  // the value may look like an option
+    if (!Unknown.isEmpty()) {
+      if (FromBytes(Name) != Unknown.front()) continue;
+      if (Arg.size() == 2) return "invalid option -- '" + Name + "'";
+      return "unrecognized option '" + Arg + "'";
+    }
+    if (HasValue && !TakesValue)
+      return "option '" + OptionAsTyped(Arg) + "' doesn't allow an argument";
+    if (TakesValue && !HasValue && i >= Args.size())
+      return "option '" + Arg + "' requires an argument";
+  }
+  return ToBytes(Parser.errorText());
 }
 
 }  // namespace
 
-TCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
+TGameCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
   const std::string Program = ProgramName(Args.empty() ? std::string() : Args.front());
 
   QCommandLineParser Parser;
@@ -67,8 +110,13 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
   Parser.setApplicationDescription(
       "Guess the secret word, letter by letter, before the gallows "
       "is complete.");
-  const QCommandLineOption Help = Parser.addHelpOption();
-  const QCommandLineOption Version = Parser.addVersionOption();
+  // The short options are those of hangman-dict: -h, and -V as in gzip,
+  // where -v would be verbose.
+  const QCommandLineOption Help(QStringList{"h", "help"}, "Display this help and exit.");
+  const QCommandLineOption Version(QStringList{"V", "version"},
+                                   "Output version information and exit.");
+  Parser.addOption(Help);
+  Parser.addOption(Version);
   const QCommandLineOption Words(
       "words", "Play with the words of FILE (plain text or a packed dictionary) for this run.",
       "FILE");
@@ -86,6 +134,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
   Parser.addOption(ChooseWords);
   Parser.addOption(TwoPlayers);
   Parser.addOption(ComputerGuesses);
+  // Qt's name for the help of every option: the same help here.
+  QCommandLineOption HiddenHelpAll("help-all");
+  HiddenHelpAll.setFlags(QCommandLineOption::HiddenFromHelp);
+  Parser.addOption(HiddenHelpAll);
 
   for (const char* Name : QtValueOptions) {
     QCommandLineOption Option(QString::fromLatin1(Name), QString(), "value");
@@ -101,36 +153,47 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
   QStringList List;
   for (const std::string& Arg : Args) List << FromBytes(Arg);
   if (List.isEmpty()) List << FromBytes(Program);
-  if (!Parser.parse(List)) return UsageError(Program, Parser.errorText());
-  if (const QStringList Extra = Parser.positionalArguments(); !Extra.isEmpty())
-    return UsageError(Program, "Unexpected argument '" + Extra.front() + "'.");
-
-  TCommandLine Result;
+  if (!Parser.parse(List)) return UsageError(Program, WordedError(Parser, Args, Words.names()));
+  TGameCommandLine Result;
   Result.Program = Program;
-  const bool WantsHelp = Parser.isSet(Help) || Parser.isSet("help-all");
+  const bool WantsHelp = Parser.isSet(Help) || Parser.isSet(HiddenHelpAll);
   if (WantsHelp || Parser.isSet(Version)) {
-    Result.Action = TCommandLine::TAction::Exit;
+    // Help or the version printed for a line that asked for more would pass
+    // in silence what the rest of it asked for.
+    if (Args.size() != 2)
+      return UsageError(
+          Program, std::string(WantsHelp ? "--help" : "--version") + " takes no other arguments");
+    Result.Action = TGameCommandLine::TAction::Exit;
     if (WantsHelp) {
       QString Text = Parser.helpText();
       Text.replace("<executable_name>", FromBytes(Program));
       Result.Output = ToBytes(Text);
     } else {
-      Result.Output = Program + " (Hangman) " HANGMAN_VERSION "\n";
+      Result.Output = Program + " (Hangman) " HANGMAN_VERSION
+                                "\n"
+                                "Copyright (C) 2026 The Hangman developers\n"
+                                "License GPLv3+: GNU GPL version 3 or later "
+                                "<https://gnu.org/licenses/gpl.html>.\n"
+                                "This is free software: you are free to change and "
+                                "redistribute it.\n"
+                                "There is NO WARRANTY, to the extent permitted by law.\n";
     }
     return Result;
   }
+  if (const QStringList Extra = Parser.positionalArguments(); !Extra.isEmpty())
+    return UsageError(Program, "extra operand '" + ToBytes(Extra.front()) + "'");
   if (Parser.isSet(Words)) {
     // The last one given wins, as with most programs' options.
     Result.WordsFile = ToBytes(Parser.values(Words).constLast());
     // An empty name would open the file dialog instead of naming a file.
-    if (Result.WordsFile.empty()) return UsageError(Program, "Option 'words' needs a file name.");
+    if (Result.WordsFile.empty()) return UsageError(Program, "option '--words' needs a file name");
     Result.HasWordsFile = true;
   }
   Result.ChooseWords = Parser.isSet(ChooseWords);
   // One game a run: two ways at once is a mistake, not a choice to guess at.
   if (Parser.isSet(TwoPlayers) && Parser.isSet(ComputerGuesses))
     return UsageError(Program,
-                      "Options 'two-players' and 'computer-guesses' cannot be used together.");
+                      "options '--two-players' and '--computer-guesses' cannot be used together");
   Result.TwoPlayers = Parser.isSet(TwoPlayers);
   Result.ComputerGuesses = Parser.isSet(ComputerGuesses);
   if (Parser.isSet("platform")) Result.Platform = ToBytes(Parser.values("platform").constLast());
@@ -138,7 +201,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
   return Result;
 }
 
-TCommandLine ParseCommandLine(int argc, char* argv[]) {
+TGameCommandLine ParseCommandLine(int argc, char* argv[]) {
   std::vector<std::string> Args;
   for (int i = 0; i < argc; ++i) Args.emplace_back(argv[i]);
   return ParseCommandLine(Args);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-struct TCommandLine {
+struct TGameCommandLine {
   enum class TAction {
     Play,  // open the window
     Exit,  // print Output on standard output and Error on standard error, exit ExitCode
@@ -38,5 +38,5 @@ inline constexpr int UsageExitCode = 2;
 
 // Args as main() receives them, the program's path first (its last part
 // names the program in the texts).
-TCommandLine ParseCommandLine(const std::vector<std::string>& Args);
-TCommandLine ParseCommandLine(int argc, char* argv[]);
+TGameCommandLine ParseCommandLine(const std::vector<std::string>& Args);
+TGameCommandLine ParseCommandLine(int argc, char* argv[]);

@@ -75,6 +75,18 @@ QList<THeldMessage>* HeldMessages = nullptr;
 const std::string* ProgramName = nullptr;
 const std::function<const char*(const char*)>* DisplayGetenv = nullptr;
 
+// Where XDG_RUNTIME_DIR is unset (root after su, a bare session), Qt warns
+// at each look at the runtime folder, then makes a private one of its own
+// in /tmp, which does for the game: the warning tells the player nothing.
+bool IsRuntimeFolderNotice(const QString& Text) {
+  return Text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"));
+}
+
+// Once the application runs: every message but that one, as Qt would.
+void PassMessage(QtMsgType Type, const QMessageLogContext& Context, const QString& Text) {
+  if (!IsRuntimeFolderNotice(Text)) PreviousHandler(Type, Context, Text);
+}
+
 void HoldMessage(QtMsgType Type, const QMessageLogContext& Context, const QString& Text) {
   if (Type == QtFatalMsg) {
     const char* Display = (*DisplayGetenv)("DISPLAY");
@@ -87,7 +99,8 @@ void HoldMessage(QtMsgType Type, const QMessageLogContext& Context, const QStrin
     std::fflush(stderr);
     std::_Exit(NoDisplayExitCode);
   }
-  if (HeldMessages) HeldMessages->append({Type, QByteArray(Context.category), Text});
+  if (HeldMessages && !IsRuntimeFolderNotice(Text))
+    HeldMessages->append({Type, QByteArray(Context.category), Text});
 }
 
 }  // namespace
@@ -101,7 +114,7 @@ std::unique_ptr<QApplication> MakeApplication(
   HeldMessages = &Held;
   PreviousHandler = qInstallMessageHandler(HoldMessage);
   auto App = std::make_unique<QApplication>(argc, argv);
-  qInstallMessageHandler(PreviousHandler);
+  qInstallMessageHandler(PassMessage);
   HeldMessages = nullptr;
   ProgramName = nullptr;
   DisplayGetenv = nullptr;

@@ -23,8 +23,8 @@
 int main(int argc, char* argv[]) {
   // Read before the application is made: --help and a mistyped option need
   // no display.
-  const TCommandLine Line = ParseCommandLine(argc, argv);
-  if (Line.Action == TCommandLine::TAction::Exit) {
+  const TGameCommandLine Line = ParseCommandLine(argc, argv);
+  if (Line.Action == TGameCommandLine::TAction::Exit) {
     std::fputs(Line.Output.c_str(), stdout);
     std::fputs(Line.Error.c_str(), stderr);
     return Line.ExitCode;

@@ -14,6 +14,7 @@
 #include "form1.h"
 #include "getworddlg.h"
 #include "humanscoredlg.h"
+#include "windowkeys.h"
 #include "wordchoice.h"
 
 struct TWindows {
@@ -25,7 +26,9 @@ struct TWindows {
       : MainForm(Make(Form1, WordsFile, nullptr)),
         WordDialog(Make(GetWordDlg)),
         DictionaryForm(Make(DicForm)),
-        ScoreDialog(Make(HumanScoreDlg)) {}
+        ScoreDialog(Make(HumanScoreDlg)) {
+    AddWindowKeys(*MainForm);
+  }
 
   // The globals must not outlive the windows, destroyed in reverse order.
   ~TWindows() {

@@ -13,7 +13,7 @@ std::string PlayerWordsFile(const TGetenv& Getenv) {
   return {};
 }
 
-TWordsChoice ChooseWordsFile(const TCommandLine& Line, const TGetenv& Getenv,
+TWordsChoice ChooseWordsFile(const TGameCommandLine& Line, const TGetenv& Getenv,
                              const std::string& ExeFolder) {
   if (Line.HasWordsFile) return {Line.WordsFile, TWordsSource::CommandLine};
   // A name that cannot be looked up (a folder on the way that may not be
@@ -24,7 +24,7 @@ TWordsChoice ChooseWordsFile(const TCommandLine& Line, const TGetenv& Getenv,
   return {ExeFolder + "/" + WordsFileName, TWordsSource::Game};
 }
 
-std::string StartUpWordsFile(const TCommandLine& Line, const TGetenv& Getenv,
+std::string StartUpWordsFile(const TGameCommandLine& Line, const TGetenv& Getenv,
                              const std::string& ExeFolder) {
   return ChooseWordsFile(Line, Getenv, ExeFolder).File;
 }

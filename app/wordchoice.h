@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-struct TCommandLine;
+struct TGameCommandLine;
 
 // Reads an environment variable; null or empty is unset.
 using TGetenv = std::function<const char*(const char*)>;
@@ -29,7 +29,7 @@ struct TWordsChoice {
 };
 
 // ExeFolder: the folder of the running executable, without a slash at the end.
-TWordsChoice ChooseWordsFile(const TCommandLine& Line, const TGetenv& Getenv,
+TWordsChoice ChooseWordsFile(const TGameCommandLine& Line, const TGetenv& Getenv,
                              const std::string& ExeFolder);
-std::string StartUpWordsFile(const TCommandLine& Line, const TGetenv& Getenv,
+std::string StartUpWordsFile(const TGameCommandLine& Line, const TGetenv& Getenv,
                              const std::string& ExeFolder);

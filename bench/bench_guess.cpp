@@ -1,27 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The computer's guessing: how long its first guess takes on a large list at
-// lengths 3 and 10, the most costly of a game: the letters of every word of
-// that length counted (CountOnly), the next guess after a miss
-// (AnswerAndGuess), and with the words gathered first, as a game's start
-// does (FirstGuess), against the least a gathering must do, one walk over
-// the words of that length (WalkLength); and, with --rates, how
-// often it wins when it guesses every word of a list, against always
-// guessing the letter that occurs most often among the candidates, ties in
-// alphabetical order.
+// The computer's guessing. As Google Benchmark programs, its first guess on
+// a large list at lengths 3 and 10: the search alone over the candidates
+// gathered (CountOnly), the next guess after a miss (AnswerAndGuess), and
+// with the words gathered first, as a game's start does (FirstGuess),
+// against the least a gathering must do, one walk over the words of that
+// length (WalkLength). With --times, the waits of a player in games played
+// to the end at every length; with --rates, how many words of each length
+// it wins, against the plain rule (the letter most candidates hold, ties in
+// alphabetical order) and the best play found by the exhaustive search.
 //
-// Usage: bench_guess --words=PLAIN [--rates=PLAIN] [Google Benchmark flags]
-//   --rates prints one JSON line a length and mistakes allowed, then exits.
+// Usage: bench_guess --words=PLAIN [Google Benchmark flags]
+//        bench_guess --times=PLAIN [--games=N]
+//        bench_guess --rates=PLAIN [--exact-work=N] [--level-work=N] [--length=N]
+//   The exhaustive search takes at most --exact-work units with 8 mistakes
+//   and --level-work with the level's (more mistakes, a far larger search).
+//   --times and --rates print JSON lines, then exit.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "benchargs.h"
+#include "guesssearch.h"
 #include "guessstrategy.h"
 #include "rules.h"
 #include "udict.h"
@@ -87,50 +95,77 @@ void WalkLength(benchmark::State& State, TDic* Dic) {
   State.counters["words"] = static_cast<double>(Count);
 }
 
-// --- win rates -------------------------------------------------------------
+// --- waits -----------------------------------------------------------------
 
-// The plain rule: the untried letter with the most occurrences among the
-// candidates, the first in the alphabet on a tie.
-char MostFrequentLetter(const TGuessStrategy& Strategy) {
-  std::array<long, 26> Count{};
-  for (const std::string& Word : Strategy.Candidates())
-    for (char c : Word) ++Count[static_cast<std::size_t>(c - 'A')];
-  char Best = 0;
-  long Most = 0;
-  for (std::size_t l = 0; l < 26; ++l) {
-    const char Letter = static_cast<char>('A' + l);
-    if (!Strategy.Tried(Letter) && Count[l] > Most) {
-      Most = Count[l];
-      Best = Letter;
+// Plays Games words of each length 3 to 10 of Dic, spread over the list, to
+// the end with 8 mistakes and with the level's, timing each wait of the
+// player: New Game and the first guess, then each answer and the guess
+// after it. Prints one JSON line: the slowest wait, where it came, and the
+// median.
+int Times(const std::string& File, int Games) {
+  TDic Dic;
+  Dic.LoadDic(File);
+  if (!Dic.Loaded) {
+    std::cerr << "bench_guess: cannot load " << File << '\n';
+    return 2;
+  }
+  using TClock = std::chrono::steady_clock;
+  std::vector<double> Waits;
+  double Slowest = 0;
+  std::string Where;
+  for (int Length = 3; Length <= 10; ++Length) {
+    TGuessStrategy All;
+    All.NewGame(Dic, Length);
+    const std::vector<std::string> Words = All.Candidates();
+    if (Words.empty()) continue;
+    for (const int Mistakes : {8, LevelRules(Length).MaxMistakes}) {
+      for (int g = 0; g < Games; ++g) {
+        const std::string& Secret =
+            Words[Words.size() * static_cast<std::size_t>(g) / static_cast<std::size_t>(Games)];
+        TGuessStrategy Strategy;
+        Strategy.Random.seed(static_cast<unsigned>(g));
+        auto Start = TClock::now();
+        Strategy.NewGame(Dic, Length, Mistakes);
+        while (true) {
+          const std::size_t Candidates = Strategy.Candidates().size();
+          const int Left = Strategy.MistakesLeft();
+          const char Letter = Strategy.NextGuess();
+          const double Ms =
+              std::chrono::duration<double, std::milli>(TClock::now() - Start).count();
+          if (Letter == 0) break;
+          Waits.push_back(Ms);
+          if (Ms > Slowest) {
+            Slowest = Ms;
+            Where = std::to_string(Length) + " letters, " + std::to_string(Candidates) +
+                    " candidates, " + std::to_string(Left) + " mistakes left";
+          }
+          std::string Marked = Strategy.Pattern();
+          for (std::size_t i = 0; i < Secret.size(); ++i)
+            if (Secret[i] == Letter) Marked[i] = Letter;
+          Start = TClock::now();
+          Strategy.Answer(Letter, Marked);
+        }
+      }
     }
   }
-  return Best;
+  std::sort(Waits.begin(), Waits.end());
+  std::printf(
+      "{\"waits\": %zu, \"slowest_ms\": %.3f, \"median_ms\": %.3f, \"slowest_at\": \"%s\", "
+      "\"budget\": %llu}\n",
+      Waits.size(), Slowest, Waits.empty() ? 0.0 : Waits[Waits.size() / 2], Where.c_str(),
+      static_cast<unsigned long long>(TGuessStrategy::DefaultBudget));
+  return 0;
 }
 
-// The misses made guessing Secret to the end, by the strategy or the plain rule.
-int Misses(const std::vector<std::string>& Words, const std::string& Secret, bool Plain,
-           unsigned Seed) {
-  TGuessStrategy Strategy;
-  Strategy.Random.seed(Seed);
-  Strategy.Resume(Words, std::string(Secret.size(), OpenLetter), "");
-  int Missed = 0;
-  while (!Strategy.WordComplete()) {
-    const char Letter = Plain ? MostFrequentLetter(Strategy) : Strategy.NextGuess();
-    if (Letter == 0) return 26;  // cannot happen for a word of the list
-    std::string Marked = Strategy.Pattern();
-    bool Hit = false;
-    for (std::size_t i = 0; i < Secret.size(); ++i)
-      if (Secret[i] == Letter) {
-        Marked[i] = Letter;
-        Hit = true;
-      }
-    Missed += Hit ? 0 : 1;
-    Strategy.Answer(Letter, Marked);
-  }
-  return Missed;
-}
+// --- win rates -------------------------------------------------------------
 
-int Rates(const std::string& File) {
+// For each length 3 to 10 of the game's list and each of 8 mistakes and the
+// level's: the words the strategy wins (its whole game tree, each guess
+// within its budget), the words the plain rule wins (the letter most
+// candidates hold, the first in the alphabet on a tie), and the words the
+// best play wins, by the exhaustive search, where it finishes within
+// ExactWork (LevelWork with the level's mistakes). One JSON line each.
+int Rates(const std::string& File, std::uint64_t ExactWork, std::uint64_t LevelWork, int Only) {
   TDic Dic;
   Dic.LoadDic(File);
   if (!Dic.Loaded) {
@@ -138,25 +173,39 @@ int Rates(const std::string& File) {
     return 2;
   }
   for (int Length = 3; Length <= 10; ++Length) {
+    if (Only != 0 && Length != Only) continue;
     TGuessStrategy All;
     All.NewGame(Dic, Length);
-    const std::vector<std::string> Words = All.Candidates();
-    // Mistakes allowed: 8, and those of the level whose longest word this is.
-    const int LevelMistakes = LevelRules(Length).MaxMistakes;
-    int Wins8 = 0, WinsLevel = 0, Plain8 = 0, PlainLevel = 0;
-    unsigned Seed = 1;
-    for (const std::string& Secret : Words) {
-      const int Strategy = Misses(Words, Secret, false, Seed++);
-      const int Plain = Misses(Words, Secret, true, 0);
-      Wins8 += Strategy < 8;
-      WinsLevel += Strategy < LevelMistakes;
-      Plain8 += Plain < 8;
-      PlainLevel += Plain < LevelMistakes;
+    const std::vector<std::string>& Words = All.Candidates();
+    if (Words.empty()) continue;
+    TGuessSearch Search(Words);
+    const int Level = LevelRules(Length).MaxMistakes;
+    for (const int Mistakes : {8, Level}) {
+      std::mt19937 Random(1);
+      const long long Wins = Search.StrategyWins(
+          Search.All(), Mistakes, TGuessStrategy::DefaultBudget,
+          [&Random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(Random); });
+      Search.Forget();
+      std::uint64_t Unlimited = ~std::uint64_t{0};
+      const long long Plain = Search.PlainWins(Search.All(), Mistakes, Unlimited);
+      Search.Forget();
+      std::uint64_t Work = Mistakes == 8 ? ExactWork : LevelWork;
+      const auto Start = std::chrono::steady_clock::now();
+      const long long Best = Search.BestWins(Search.All(), Mistakes, Work);
+      const double Seconds =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+      const std::size_t States = Search.Remembered();
+      Search.Forget();
+      std::printf(
+          "{\"length\": %d, \"words\": %zu, \"mistakes\": %d, \"level\": %s, \"wins\": %lld, "
+          "\"plain_wins\": %lld, \"best_wins\": %s, \"best_states\": %zu, \"best_seconds\": "
+          "%.1f}\n",
+          Length, Words.size(), Mistakes, Mistakes == Level ? "true" : "false", Wins, Plain,
+          Best == TGuessSearch::Unfinished ? "null" : std::to_string(Best).c_str(), States,
+          Seconds);
+      std::fflush(stdout);
+      if (Level == 8) break;  // the level's mistakes are the same 8
     }
-    std::printf(
-        "{\"length\": %d, \"words\": %zu, \"level_mistakes\": %d, \"wins_8\": %d, "
-        "\"wins_level\": %d, \"plain_wins_8\": %d, \"plain_wins_level\": %d}\n",
-        Length, Words.size(), LevelMistakes, Wins8, WinsLevel, Plain8, PlainLevel);
   }
   return 0;
 }
@@ -165,13 +214,22 @@ int Rates(const std::string& File) {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  std::string WordsFile, RatesFile;
+  std::string WordsFile, RatesFile, TimesFile, Games = "6", ExactWork = "400000000000",
+                                               LevelWork = "20000000000", Only = "0";
   if (!ReadBenchArguments(argc, argv, "bench_guess",
-                          {{"--words=", &WordsFile}, {"--rates=", &RatesFile}}))
+                          {{"--words=", &WordsFile},
+                           {"--rates=", &RatesFile},
+                           {"--times=", &TimesFile},
+                           {"--games=", &Games},
+                           {"--exact-work=", &ExactWork},
+                           {"--level-work=", &LevelWork},
+                           {"--length=", &Only}}))
     return 2;
-  if (!RatesFile.empty()) return Rates(RatesFile);
+  if (!RatesFile.empty())
+    return Rates(RatesFile, std::stoull(ExactWork), std::stoull(LevelWork), std::stoi(Only));
+  if (!TimesFile.empty()) return Times(TimesFile, std::stoi(Games));
   if (WordsFile.empty()) {
-    std::cerr << "usage: bench_guess --words=PLAIN [--rates=PLAIN] [Google Benchmark flags]\n";
+    std::cerr << "usage: bench_guess --words=PLAIN | --times=PLAIN | --rates=PLAIN\n";
     return 2;
   }
   TDic Dic;

@@ -13,6 +13,7 @@ Usage: run_bench.py --build BUILD [--quick] [--out FILE]
 """
 
 import argparse
+import concurrent.futures
 import datetime
 import json
 import os
@@ -277,7 +278,8 @@ class Table:
         cells = []
         for row in self.rows:
             ratio = row["ratio"]
-            text = "n/a" if ratio is None else ("%.3g" % ratio if ratio >= 0.001 or ratio == 0
+            text = "n/a" if ratio is None else ("%.3g" % ratio
+                                                 if abs(ratio) >= 0.001 or ratio == 0
                                                  else "%.1e" % ratio)
             cells.append([row["key"], row["figure"], row["measured"], row["reference"], text,
                           row["target"] or "-", row["verdict"]])
@@ -351,13 +353,26 @@ def main():
     guess_program = os.path.join(bench_dir, "bench_guess")
     game_words = os.path.join(build, "app", "HangmanWords.txt")
     if os.access(guess_program, os.X_OK) and main_list:
-        print("Timing the computer's guesses...")
-        guesses = google_benchmark([guess_program, "--words=" + main_list["plain"]], repetitions,
-                                 min_time)
+        print("Timing the computer's guesses in whole games at every length...")
+        guesses = {}
+        for name, path in ((MAIN_LIST, main_list["plain"]), ("HangmanWords.txt", game_words)):
+            if os.path.exists(path):
+                guesses[name] = json.loads(run([guess_program, "--times=" + path,
+                                                "--games=%d" % (3 if args.quick else 6)],
+                                               timeout=3600))
         if os.path.exists(game_words):
-            print("Playing the computer's guesses against every word of HangmanWords.txt...")
-            rates = [json.loads(line) for line in
-                     run([guess_program, "--rates=" + game_words], timeout=1800).splitlines()]
+            # Win rates are counts, not times: the lengths are played four at once.
+            print("Playing the computer's guesses against every word of HangmanWords.txt "
+                  "and searching for the best play (some minutes)...")
+            with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+                # The exhaustive search finishes at 3, 4 and 8 to 10 letters (at 4 in
+                # about six minutes); at 5 to 7 it is given less and does not.
+                outputs = pool.map(lambda length: run(
+                    [guess_program, "--rates=" + game_words, "--length=%d" % length,
+                     "--exact-work=%d" % (2 * 10**10 if 5 <= length <= 7 else 4 * 10**11)],
+                    timeout=7200), (4, 3, 5, 6, 7, 8, 9, 10))
+                rates = sorted((json.loads(line) for out in outputs for line in out.splitlines()),
+                               key=lambda r: (r["length"], r["mistakes"]))
     elif not main_list:
         guess_reason = "no insane list"
     resize, resize_reason = None, "bench_resize not built"
@@ -489,33 +504,35 @@ def main():
                   "%d candidates left after the guess" % guess["left"])
     else:
         table.na("5", "Tricky: one guess by the rules at level 10", tricky_reason)
-    # 8. The computer's guesses.
+    # 8. The computer's guesses: each wait of the player within 100 ms.
     if guesses:
-        for length in (3, 10):
-            count = guesses["CountOnly/%d" % length]
-            table.add("8", "Computer's first guess, %d letters, %s list (%d candidates)"
-                      % (length, MAIN_LIST, count["candidates"]), ms(count["seconds"]),
-                      "budget 5 ms", count["seconds"] / 0.005, ("<=", 0.5),
-                      "after a miss the next guess takes %s; gathering the words first, as "
-                      "New Game does, %s (one walk over them alone %s)"
-                      % (ms(guesses["AnswerAndGuess/%d" % length]["seconds"]),
-                         ms(guesses["FirstGuess/%d" % length]["seconds"]),
-                         ms(guesses["WalkLength/%d" % length]["seconds"])))
+        for name, times in guesses.items():
+            table.add("8", "Slowest wait for the computer's guess, %s" % name,
+                      "%.1f ms" % times["slowest_ms"], "budget 100 ms", times["slowest_ms"] / 100,
+                      ("<=", 1), "median %.3f ms of %d waits in games at every length; the "
+                      "slowest at %s; a search bound of %d units of work"
+                      % (times["median_ms"], times["waits"], times["slowest_at"],
+                         times["budget"]))
     else:
-        table.na("8", "Computer's first guess", guess_reason, ("<=", 0.5))
+        table.na("8", "Slowest wait for the computer's guess", guess_reason, ("<=", 1))
+    # 8b. Wins: within half a point of the best play where it is known, and
+    # never below the plain rule; the ratio is the strategy's points less the
+    # best play's (or the plain rule's where the search did not finish).
     for rate in rates or []:
         words = rate["words"]
-        pct = lambda wins: "%.1f%%" % (100.0 * wins / words)
-        table.add("8b", "Computer's wins, every %d-letter word of HangmanWords.txt (%d)"
-                  % (rate["length"], words),
-                  "%s with 8 mistakes, %s with %d" % (pct(rate["wins_8"]),
-                                                     pct(rate["wins_level"]),
-                                                     rate["level_mistakes"]),
-                  "most frequent letter: %s, %s" % (pct(rate["plain_wins_8"]),
-                                                    pct(rate["plain_wins_level"])),
-                  rate["wins_8"] / max(rate["plain_wins_8"], 1), (">=", 0.99))
+        pct = lambda wins: "n/a" if wins is None else "%.1f%%" % (100.0 * wins / words)
+        best, plain = rate["best_wins"], rate["plain_wins"]
+        against = best if best is not None else plain
+        table.add("8b", "Computer's wins, every %d-letter word of HangmanWords.txt (%d), "
+                  "%d mistakes" % (rate["length"], words, rate["mistakes"]),
+                  pct(rate["wins"]), "best play %s, plain rule %s" % (pct(best), pct(plain)),
+                  100.0 * (rate["wins"] - against) / words,
+                  (">=", -0.5) if best is not None else (">=", 0),
+                  "best play: %s" % ("%d states, %.0f s" % (rate["best_states"],
+                                                            rate["best_seconds"])
+                                     if best is not None else "the search did not finish"))
     if guesses and not rates:
-        table.na("8b", "Computer's win rates", "no HangmanWords.txt in the build", (">=", 0.99))
+        table.na("8b", "Computer's win rates", "no HangmanWords.txt in the build", (">=", -0.5))
     # 6. Start-up.
     if startup:
         table.add("6", "Start-up to window shown, %d words" % startup["words"],

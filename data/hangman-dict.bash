@@ -12,7 +12,7 @@ _hangman_dict() {
     cword=$COMP_CWORD
   fi
 
-  local commands="convert lookup list flag stats words guess help"
+  local commands="convert lookup list flag stats words guess solve help"
   if [ "$cword" -eq 1 ]; then
     mapfile -t COMPREPLY < <(compgen -W "$commands --help --version" -- "$cur")
     return
@@ -31,7 +31,7 @@ _hangman_dict() {
       mapfile -t COMPREPLY < <(compgen -W "40 20 10" -- "$cur")
       return
       ;;
-    --letters | --lengths | --missed | --seed)
+    --letters | --lengths | --missed | --seed | --mistakes)
       return
       ;;
   esac
@@ -42,9 +42,10 @@ _hangman_dict() {
     list) options="--letters --lengths" ;;
     flag) options="--set --clear --force" ;;
     words) options="--verbose --force" ;;
-    guess) options="--missed --seed" ;;
+    guess) options="--missed --seed --mistakes" ;;
+    solve) options="--mistakes --seed" ;;
     help)
-      mapfile -t COMPREPLY < <(compgen -W "convert lookup list flag stats words guess" -- "$cur")
+      mapfile -t COMPREPLY < <(compgen -W "convert lookup list flag stats words guess solve" -- "$cur")
       return
       ;;
   esac

@@ -48,11 +48,21 @@ bool WriteArrays(QSvgRenderer& Renderer, const QList<int>& Sizes, const QString&
   return File.open(QIODevice::WriteOnly | QIODevice::Truncate) && File.write(Text) == Text.size();
 }
 
+// Where XDG_RUNTIME_DIR is unset (a build as root, a bare build machine),
+// Qt warns that it makes a runtime folder of its own in /tmp; the renderer
+// needs none, so the build's log is spared that line.
+QtMessageHandler QtHandler = nullptr;
+void PassMessage(QtMsgType Type, const QMessageLogContext& Context, const QString& Text) {
+  if (!Text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+    QtHandler(Type, Context, Text);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   // A build machine may have no display; the renderer needs none.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  QtHandler = qInstallMessageHandler(PassMessage);
   QGuiApplication App(argc, argv);
   const QString Out = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
   const bool Arrays = Out.endsWith(QStringLiteral(".inc"));

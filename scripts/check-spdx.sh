@@ -23,6 +23,7 @@ wanted() {
     LICENSE | *.md | *.png | *.txt | tests/corpus/*) return 1 ;;
     debian/compat | debian/source/format | debian/copyright | debian/changelog) return 1 ;;
     Makefile | .ci/run | debian/rules | debian/control | debian/*.install | debian/*.links) return 0 ;;
+    debian/*.lintian-overrides) return 0 ;;
     *.cpp | *.h | *.sh | *.py | *.cmake | *.scd | *.xml | *.bash | *.svg | *.desktop) return 0 ;;
     .clang-format | .gitignore) return 0 ;;
   esac

@@ -13,6 +13,10 @@
 # apt-get it names the packages to install and exits with 1; as a user who is
 # not root and has no sudo, it names them and the command to run as root, and
 # exits with 3. Either way nothing was installed.
+#
+# The package manager's own output goes to a log; the script prints one line
+# for each purpose it installs for, and on a failure the log's name and
+# apt's error lines. A log is kept only when something failed.
 set -euo pipefail
 
 # Building and playing: the compiler, CMake, Ninja, Qt, the word list the game
@@ -34,8 +38,10 @@ test=(libgtest-dev libgmock-dev scdoc desktop-file-utils xvfb xauth imagemagick 
 bench=(libbenchmark-dev wamerican-large wamerican-insane python3)
 # libFuzzer comes with clang's run-time library.
 fuzz=(clang libclang-rt-dev)
-# The package's build dependencies (debian/control) beyond those of run.
-deb=(debhelper dpkg-dev fakeroot scdoc)
+# The package's build dependencies (debian/control) beyond those of run, and
+# build-essential, which dpkg-buildpackage checks for although no package
+# names it (a minbase system lacks it).
+deb=(build-essential debhelper dpkg-dev fakeroot scdoc)
 # What the package's test runs on the package built.
 package_test=(lintian appstream desktop-file-utils man-db)
 # dpkg-buildflags, for the build with the package's compiler flags.
@@ -48,17 +54,14 @@ if [ "${1:-}" = "--list" ]; then
 fi
 [ $# -eq 0 ] && set -- run
 
-packages=("${run[@]}")
+# Each purpose's packages, run's first, each package under the first purpose
+# that names it.
+purposes=(run)
 for purpose in "$@"; do
   case $purpose in
-    run) ;;
-    install) packages+=("${install[@]}") ;;
-    test) packages+=("${test[@]}") ;;
-    bench) packages+=("${bench[@]}") ;;
-    fuzz) packages+=("${fuzz[@]}") ;;
-    deb) packages+=("${deb[@]}") ;;
-    package-test) packages+=("${package_test[@]}") ;;
-    hardened) packages+=("${hardened[@]}") ;;
+    run | install | test | bench | fuzz | deb | package-test | hardened)
+      case " ${purposes[*]} " in *" $purpose "*) ;; *) purposes+=("$purpose") ;; esac
+      ;;
     *)
       echo "deps.sh: unknown purpose '$purpose'" \
         "(run, install, test, bench, fuzz, deb, package-test or hardened)" >&2
@@ -66,7 +69,17 @@ for purpose in "$@"; do
       ;;
   esac
 done
-mapfile -t packages < <(printf '%s\n' "${packages[@]}" | awk '!seen[$0]++')
+declare -A purpose_of=()
+packages=()
+for purpose in "${purposes[@]}"; do
+  declare -n list=${purpose//-/_}
+  for p in "${list[@]}"; do
+    [ -n "${purpose_of[$p]:-}" ] && continue
+    purpose_of[$p]=$purpose
+    packages+=("$p")
+  done
+  unset -n list
+done
 
 if [ $list_only -eq 1 ]; then
   printf '%s\n' "${packages[@]}"
@@ -99,25 +112,41 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo=(sudo)
 fi
 
+log=$(mktemp "${TMPDIR:-/tmp}/hangman-deps.XXXXXX.log")
+# Names the log and shows apt's own error lines, then stops.
+failed() {  # <what failed>
+  echo "deps.sh: $1; nothing more was installed" >&2
+  grep -E '^(E|Err):' "$log" >&2 || true
+  echo "deps.sh: the package manager's output is in $log" >&2
+  exit 1
+}
+
 timeout=${DEPS_LOCK_TIMEOUT:-600}
-echo "Installing missing packages: ${missing[*]}"
-echo "(if the package manager is busy, this waits for it, up to $timeout seconds)"
 # apt-get install waits for dpkg's lock itself; apt-get update does not wait
 # for the lock of the package lists, so it is tried again each second.
 lock=(-o "DPkg::Lock::Timeout=$timeout")
 export DEBIAN_FRONTEND=noninteractive
 waited=0
-while ! out=$("${sudo[@]}" apt-get "${lock[@]}" update -qq 2>&1); do
-  if ! grep -q 'Could not get lock' <<<"$out" || [ "$waited" -ge "$timeout" ]; then
-    printf '%s\n' "$out" >&2
-    echo "deps.sh: apt-get update failed; nothing was installed" >&2
-    exit 1
+while ! "${sudo[@]}" apt-get "${lock[@]}" update -qq >>"$log" 2>&1; do
+  if ! grep -q 'Could not get lock' "$log" || [ "$waited" -ge "$timeout" ]; then
+    failed "apt-get update failed"
   fi
   if [ "$waited" -eq 0 ]; then
-    echo "deps.sh: another program is using the package manager; waiting" >&2
+    echo "deps.sh: another program is using the package manager; waiting up to $timeout seconds" >&2
   fi
+  : >"$log"
   sleep 1
   waited=$((waited + 1))
 done
-[ -z "$out" ] || printf '%s\n' "$out"
-"${sudo[@]}" apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+
+for purpose in "${purposes[@]}"; do
+  wanted=()
+  for p in "${missing[@]}"; do
+    [ "${purpose_of[$p]}" = "$purpose" ] && wanted+=("$p")
+  done
+  [ ${#wanted[@]} -eq 0 ] && continue
+  echo "deps.sh: $purpose: installing ${wanted[*]}"
+  "${sudo[@]}" apt-get "${lock[@]}" install -y -qq --no-install-recommends "${wanted[@]}" \
+    >>"$log" 2>&1 || failed "installing for $purpose failed"
+done
+rm -f "$log"

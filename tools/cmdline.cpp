@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "guesssearch.h"
 #include "guessstrategy.h"
 #include "packedformat.h"
 
@@ -20,13 +21,14 @@ struct TCommandRule {
 };
 
 constexpr std::size_t Unlimited = SIZE_MAX;
-constexpr std::array<TCommandRule, 8> Rules{{
+constexpr std::array<TCommandRule, 9> Rules{{
     {"convert", 2, 2, "--force"},
     {"lookup", 2, Unlimited, ""},
     {"list", 1, 1, "--letters --lengths"},
     {"flag", 3, Unlimited, "--set --clear --force"},
     {"stats", 1, 1, ""},
-    {"guess", 2, 2, "--missed --seed"},
+    {"guess", 2, 2, "--missed --seed --mistakes"},
+    {"solve", 2, 2, "--mistakes --seed"},
     {"words", 2, Unlimited, "--verbose --force"},
     {"help", 0, 1, ""},
 }};
@@ -81,7 +83,16 @@ std::uint32_t ParseSeed(const std::string& Text) {
   return static_cast<std::uint32_t>(std::stoull(Text));
 }
 
-void ApplyOption(TCommandLine& Line, const std::string& Option, const std::string& Value) {
+int ParseMistakes(const std::string& Text) {
+  const bool Digits =
+      !Text.empty() && Text.size() <= 2 &&
+      std::all_of(Text.begin(), Text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const int Value = Digits ? std::stoi(Text) : 0;
+  if (Value < 1 || Value > 26) throw EUsageError("--mistakes takes a number 1 to 26");
+  return Value;
+}
+
+void ApplyOption(TDictCommandLine& Line, const std::string& Option, const std::string& Value) {
   if (Option == "--force") {
     Line.Force = true;
   } else if (Option == "--verbose") {
@@ -107,6 +118,8 @@ void ApplyOption(TCommandLine& Line, const std::string& Option, const std::strin
   } else if (Option == "--seed") {
     Line.Seed = ParseSeed(Value);
     Line.Seeded = true;
+  } else if (Option == "--mistakes") {
+    Line.Mistakes = ParseMistakes(Value);
   }
 }
 
@@ -116,28 +129,42 @@ const TCommandRule* FindRule(std::string_view Name) {
   return Rule == Rules.end() ? nullptr : &*Rule;
 }
 
+// Refuses an option that the command does not accept, worded as getopt
+// words it, with the argument as it was typed.
+[[noreturn]] void Unrecognized(const std::string& Arg) {
+  if (Arg.size() == 2 && Arg[1] != '-')
+    throw EUsageError("invalid option -- '" + Arg.substr(1) + "'");
+  throw EUsageError("unrecognized option '" + Arg + "'");
+}
+
+bool IsHelp(const std::string& Arg) { return Arg == "--help" || Arg == "-h"; }
+bool IsVersion(const std::string& Arg) { return Arg == "--version" || Arg == "-V"; }
+
 }  // namespace
 
-TCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
-  TCommandLine Line;
+TDictCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
+  TDictCommandLine Line;
   const auto EndOfOptions = std::find(Args.begin(), Args.end(), "--");
-  if (std::find(Args.begin(), EndOfOptions, "--version") != EndOfOptions) {
-    // A version printed for a command line that asked for more would pass
-    // in silence what the rest of it asked for.
+  // --version and --help stand alone: what else the line asks for would
+  // pass in silence. "COMMAND --help" is that command's help.
+  if (std::find_if(Args.begin(), EndOfOptions, IsVersion) != EndOfOptions) {
     if (Args.size() != 1) throw EUsageError("--version takes no other arguments");
     Line.Version = true;
     return Line;
   }
-  if (std::find_if(Args.begin(), EndOfOptions, [](const std::string& Arg) {
-        return Arg == "--help" || Arg == "-h";
-      }) != EndOfOptions) {
-    // After a command, its own usage.
+  if (const auto Help = std::find_if(Args.begin(), EndOfOptions, IsHelp); Help != EndOfOptions) {
     Line.Help = true;
-    if (!Args.empty() && FindRule(Args[0]) && Args[0] != "help") Line.HelpTopic = Args[0];
-    return Line;
+    if (Args.size() == 1) return Line;
+    if (Args.size() == 2 && Help == Args.begin() + 1 && FindRule(Args[0]) && Args[0] != "help") {
+      Line.HelpTopic = Args[0];
+      return Line;
+    }
+    throw EUsageError("--help takes no other arguments");
   }
   if (Args.empty()) throw EUsageError("no command given");
   Line.Command = Args[0];
+  if (Line.Command.size() > 1 && Line.Command[0] == '-' && Line.Command != "--")
+    Unrecognized(Line.Command);
   const TCommandRule* Rule = FindRule(Line.Command);
   if (!Rule) throw EUsageError("unknown command '" + Line.Command + "'");
 
@@ -155,14 +182,14 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
     // "--option value" or "--option=value".
     const std::size_t Equals = Arg.find('=');
     const std::string Option = Arg.substr(0, Equals);
-    if (!Accepts(*Rule, Option))
-      throw EUsageError(Line.Command + ": unknown option '" + Option + "'");
+    if (!Accepts(*Rule, Option)) Unrecognized(Arg);
     std::string Value;
     if (Equals != std::string::npos) {
-      if (!TakesValue(Option)) throw EUsageError(Option + " takes no value");
+      if (!TakesValue(Option))
+        throw EUsageError("option '" + Option + "' doesn't allow an argument");
       Value = Arg.substr(Equals + 1);
     } else if (TakesValue(Option)) {
-      if (++i == Args.size()) throw EUsageError(Option + " needs a value");
+      if (++i == Args.size()) throw EUsageError("option '" + Option + "' requires an argument");
       Value = Args[i];
     }
     ApplyOption(Line, Option, Value);
@@ -178,6 +205,14 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
     throw EUsageError("guess: the pattern is letters and '_' for each open one, as in c_w");
   if (Line.Command == "guess" && Line.Operands[1].find(OpenLetter) == std::string::npos)
     throw EUsageError("guess: the pattern has no open letter '_' to guess");
+  if (Line.Command == "solve") {
+    const std::string& Length = Line.Operands[1];
+    const bool Digits =
+        !Length.empty() && Length.size() <= 2 &&
+        std::all_of(Length.begin(), Length.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!Digits || std::stoi(Length) < 1 || std::stoul(Length) > TGuessSearch::LongestWord)
+      throw EUsageError("solve: the length is a number 1 to 64");
+  }
   if (Line.Command == "help") {
     Line.Help = true;
     if (Count == 1) {

@@ -14,7 +14,7 @@ class EUsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-struct TCommandLine {
+struct TDictCommandLine {
   // --help or -h before "--", or the help command: print the usage (of
   // HelpTopic alone, when it names a command) and do nothing else.
   bool Help = false;
@@ -35,9 +35,11 @@ struct TCommandLine {
   std::string Missed;
   bool Seeded = false;
   std::uint32_t Seed = 0;
+  // guess and solve: the game is lost at this miss.
+  int Mistakes = 8;
 };
 
 // Throws EUsageError for an unknown command or option, a bad option value,
 // or the wrong number of operands. "--" ends the options: every argument
 // after it is an operand.
-TCommandLine ParseCommandLine(const std::vector<std::string>& Args);
+TDictCommandLine ParseCommandLine(const std::vector<std::string>& Args);

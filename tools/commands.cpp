@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "asciicase.h"
 #include "cliui.h"
+#include "clockseed.h"
+#include "guesssearch.h"
 #include "guessstrategy.h"
 #include "packedformat.h"
 #include "udict.h"
@@ -17,7 +24,7 @@ namespace {
 
 // A dictionary that answers through Err.
 struct TSession {
-  TSession(std::ostream& Err, bool Force) : UI(Err, Force), Err(Err) { Dic.UI = &UI; }
+  TSession(std::ostream& Err, bool Force) : UI(Err, Force), Err(Err), Force(Force) { Dic.UI = &UI; }
   TSession(const TSession&) = delete;
   TSession& operator=(const TSession&) = delete;
 
@@ -37,15 +44,24 @@ struct TSession {
   }
 
   // False, with a message, when Name is a folder, which --force never
-  // replaces: checked before any work is done.
-  bool Writable(const std::string& Name) { return !IsFolderTarget(Name, Err); }
+  // replaces, or "-" on a terminal, where packed bytes would only garble
+  // the screen (as gzip refuses, unless forced): checked before any work.
+  bool Writable(const std::string& Name) {
+    if (Name == "-" && !Force && ::isatty(STDOUT_FILENO)) {
+      Err << ToolMessage(
+          "a packed dictionary is not written to a terminal; use --force to write it anyway");
+      return false;
+    }
+    return !IsFolderTarget(Name, Err);
+  }
 
   TCliUI UI;
   std::ostream& Err;
+  bool Force;
   TDic Dic;
 };
 
-int Convert(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
+int Convert(const TDictCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   TSession Session(Err, Line.Force);
   if (!Session.Writable(Line.Operands[1]) || !Session.Load(Line.Operands[0]) ||
       !Session.Save(Line.Operands[1], Out))
@@ -53,7 +69,7 @@ int Convert(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   return ExitSuccess;
 }
 
-int Lookup(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
+int Lookup(const TDictCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   TSession Session(Err, false);
   if (!Session.Load(Line.Operands[0])) return ExitError;
   int Status = ExitSuccess;
@@ -77,7 +93,7 @@ int Lookup(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   return Status;
 }
 
-int List(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
+int List(const TDictCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   TSession Session(Err, false);
   if (!Session.Load(Line.Operands[0])) return ExitError;
   TDic& Dic = Session.Dic;
@@ -88,7 +104,7 @@ int List(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   return ExitSuccess;
 }
 
-int Flag(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
+int Flag(const TDictCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   const std::string& In = Line.Operands[0];
   const std::string& OutName = Line.Operands[1];
   if (IsExpandedName(OutName)) {
@@ -136,7 +152,7 @@ int Flag(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   return Session.Save(OutName, Out) ? ExitSuccess : ExitError;
 }
 
-int Stats(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
+int Stats(const TDictCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   TSession Session(Err, false);
   if (!Session.Load(Line.Operands[0])) return ExitError;
   TDic& Dic = Session.Dic;
@@ -162,7 +178,7 @@ int Stats(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   return ExitSuccess;
 }
 
-int Guess(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
+int Guess(const TDictCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   TSession Session(Err, false);
   if (!Session.Load(Line.Operands[0])) return ExitError;
   TGuessStrategy Strategy;
@@ -171,7 +187,7 @@ int Guess(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   else
     Strategy.SeedFromClock();
   const std::string& Pattern = Line.Operands[1];
-  Strategy.Resume(Session.Dic, Pattern, Line.Missed);
+  Strategy.Resume(Session.Dic, Pattern, Line.Missed, Line.Mistakes);
   const char Letter = Strategy.NextGuess();
   if (Letter == 0) {
     Err << "hangman-dict: no word of " << Line.Operands[0] << " fits " << ToLowerAscii(Pattern);
@@ -183,14 +199,53 @@ int Guess(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   return ExitSuccess;
 }
 
+// The work the exhaustive search may take: enough for the game's list at
+// 4 letters (some minutes and 2 GB), not for its 5 letters.
+constexpr std::uint64_t SolveBudget = 400'000'000'000;
+
+std::string Percent(long long Part, std::size_t Whole) {
+  char Text[16];
+  std::snprintf(Text, sizeof Text, "%.1f%%",
+                100.0 * static_cast<double>(Part) / static_cast<double>(Whole));
+  return Text;
+}
+
+int Solve(const TDictCommandLine& Line, std::ostream& Out, std::ostream& Err) {
+  TSession Session(Err, false);
+  if (!Session.Load(Line.Operands[0])) return ExitError;
+  const int Length = std::stoi(Line.Operands[1]);
+  TGuessStrategy Gather;
+  Gather.NewGame(Session.Dic, Length);
+  const std::vector<std::string>& Words = Gather.Candidates();
+  Out << "words of " << Length << " letters: " << Words.size() << '\n';
+  if (Words.empty()) return ExitMiss;
+  TGuessSearch Search(Words);
+  std::mt19937 Random(Line.Seeded ? Line.Seed : ClockSeed());
+  const long long Wins = Search.StrategyWins(
+      Search.All(), Line.Mistakes, TGuessStrategy::DefaultBudget,
+      [&Random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(Random); });
+  Out << "mistakes allowed: " << Line.Mistakes << '\n';
+  Out << "computer wins: " << Wins << " (" << Percent(Wins, Words.size()) << ")\n";
+  Search.Forget();
+  std::uint64_t Budget = SolveBudget;
+  const long long Best = Search.BestWins(Search.All(), Line.Mistakes, Budget);
+  if (Best == TGuessSearch::Unfinished)
+    Out << "best play: the search did not finish\n";
+  else
+    Out << "best play wins: " << Best << " (" << Percent(Best, Words.size()) << "), "
+        << Search.Remembered() << " states searched\n";
+  return ExitSuccess;
+}
+
 }  // namespace
 
-int RunCommand(const TCommandLine& Line, std::ostream& Out, std::ostream& Err) {
+int RunCommand(const TDictCommandLine& Line, std::ostream& Out, std::ostream& Err) {
   if (Line.Command == "convert") return Convert(Line, Out, Err);
   if (Line.Command == "lookup") return Lookup(Line, Out, Err);
   if (Line.Command == "list") return List(Line, Out, Err);
   if (Line.Command == "flag") return Flag(Line, Out, Err);
   if (Line.Command == "guess") return Guess(Line, Out, Err);
+  if (Line.Command == "solve") return Solve(Line, Out, Err);
   if (Line.Command == "words") return MakeWords(Line, Out, Err);
   return Stats(Line, Out, Err);
 }

@@ -12,4 +12,4 @@ constexpr int ExitSuccess = 0;
 constexpr int ExitMiss = 1;   // a looked-up word is not in the dictionary
 constexpr int ExitError = 2;  // a usage or file error
 
-int RunCommand(const TCommandLine& Line, std::ostream& Out, std::ostream& Err);
+int RunCommand(const TDictCommandLine& Line, std::ostream& Out, std::ostream& Err);

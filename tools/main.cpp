@@ -21,7 +21,7 @@ namespace {
 
 int Run(const std::vector<std::string>& Args, std::ostream& Out) {
   try {
-    const TCommandLine Line = ParseCommandLine(Args);
+    const TDictCommandLine Line = ParseCommandLine(Args);
     if (Line.Version) {
       Out << VersionText();
       return ExitSuccess;
@@ -32,7 +32,8 @@ int Run(const std::vector<std::string>& Args, std::ostream& Out) {
     }
     return RunCommand(Line, Out, std::cerr);
   } catch (const EUsageError& Error) {
-    std::cerr << ToolMessage(std::string(Error.what()) + " (see hangman-dict --help)");
+    std::cerr << ToolMessage(std::string(Error.what()) +
+                             "; try 'hangman-dict --help' for more information");
   } catch (const std::exception& Error) {  // EFileError names the file and the reason
     std::cerr << DictionaryMessage(Error.what());
   }

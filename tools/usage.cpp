@@ -11,7 +11,7 @@ struct TCommandUsage {
   std::string_view Text;      // lines indented by six spaces
 };
 
-constexpr std::array<TCommandUsage, 8> Commands{{
+constexpr std::array<TCommandUsage, 9> Commands{{
     {"convert", "convert IN OUT [--force]",
      "      Load IN (plain text or packed) and save it as OUT: packed, or one\n"
      "      word a line when OUT ends in .ext.\n"},
@@ -26,10 +26,15 @@ constexpr std::array<TCommandUsage, 8> Commands{{
     {"stats", "stats FILE",
      "      Print the number of words, the longest word, the words per first\n"
      "      letter and the bytes the list takes in memory.\n"},
-    {"guess", "guess FILE PATTERN [--missed LETTERS] [--seed N]",
+    {"guess", "guess FILE PATTERN [--missed LETTERS] [--seed N] [--mistakes M]",
      "      Print the letter the computer would guess next in a word that reads\n"
      "      PATTERN so far ('_' for each open letter, as in c_w) and holds none\n"
-     "      of LETTERS; ties are drawn at random, or by the seed N.\n"},
+     "      of LETTERS, the game lost at the M-th miss (default 8); ties are\n"
+     "      drawn at random, or by the seed N.\n"},
+    {"solve", "solve FILE LENGTH [--mistakes M] [--seed N]",
+     "      Print how many of the words of LENGTH letters the computer wins,\n"
+     "      the game lost at the M-th miss (default 8), and how many the best\n"
+     "      play wins where the exhaustive search finishes.\n"},
     {"words", "words IN... OUT [--verbose] [--force]",
      "      Make a game list OUT, one word a line, from the word lists IN, read in\n"
      "      any spelling with accented letters folded to a-z: the lower-case\n"
@@ -45,7 +50,8 @@ constexpr std::string_view Footer =
     "Options may come anywhere after COMMAND; \"--\" ends them, so that a file\n"
     "or a word beginning with \"-\" can follow. An existing OUT is replaced\n"
     "only with --force, a directory never; an OUT of \"-\" is standard output.\n"
-    "hangman-dict --version prints the version.\n"
+    "hangman-dict --help (-h) prints this text, hangman-dict --version (-V)\n"
+    "the version.\n"
     "Exit status: 0 success, 1 a word not found (guess: no word fits),\n"
     "2 a usage, file or write error.\n";
 
@@ -80,7 +86,8 @@ std::string UsageText(std::string_view Command) {
 std::string VersionText() {
   return "hangman-dict (Hangman) " HANGMAN_VERSION
          "\n"
-         "License GPL-3.0-or-later: GNU GPL version 3 or later.\n"
+         "Copyright (C) 2026 The Hangman developers\n"
+         "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
          "This is free software: you are free to change and redistribute it.\n"
          "There is NO WARRANTY, to the extent permitted by law.\n";
 }

@@ -3,7 +3,9 @@
 
 #include <array>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "cliui.h"
@@ -70,14 +72,21 @@ bool AddSourceEntries(const std::string& Source, std::vector<std::string>& Entri
 
 }  // namespace
 
-int MakeWords(const TCommandLine& Line, std::ostream& StdOut, std::ostream& Err) {
+int MakeWords(const TDictCommandLine& Line, std::ostream& StdOut, std::ostream& Err) {
   const std::vector<std::string> Sources(Line.Operands.begin(), Line.Operands.end() - 1);
   const std::string& OutName = Line.Operands.back();
   // To standard output go the words alone, without the log.
   const bool ToStdOut = OutName == "-";
-  std::ostream NoLog(nullptr);
-  std::ostream& Out = ToStdOut ? NoLog : StdOut;
+  // The report is printed once the list is saved, never after a refusal.
+  std::ostringstream Out;
   if (IsFolderTarget(OutName, Err)) return ExitError;
+  // An existing OUT is refused before any work is done.
+  std::error_code Error;
+  if (!ToStdOut && !Line.Force &&
+      std::filesystem::exists(std::filesystem::symlink_status(OutName, Error))) {
+    Err << ToolMessage(ShownName(OutName) + " exists; use --force to overwrite it");
+    return ExitError;
+  }
 
   std::vector<std::string> Entries;
   std::string Named;
@@ -92,6 +101,7 @@ int MakeWords(const TCommandLine& Line, std::ostream& StdOut, std::ostream& Err)
   LogDrops(Out, NotAWordRule, Result.NotWords, Line.Verbose);
   for (const TRuleDrops& Drops : Result.Drops) LogDrops(Out, Drops.Rule, Drops.Words, Line.Verbose);
   if (Result.Kept.empty()) {
+    if (!ToStdOut) StdOut << Out.str();  // which rules took the words
     Err << ToolMessage(Named + " holds no word of " + std::to_string(ShortestGameWord) + " to " +
                        std::to_string(LongestGameWord) + " letters a-z that the rules keep");
     return ExitError;
@@ -109,5 +119,6 @@ int MakeWords(const TCommandLine& Line, std::ostream& StdOut, std::ostream& Err)
   }
   Out << std::filesystem::path(OutName).filename().string() << ": " << DescribeLengths(Result.Kept)
       << '\n';
+  StdOut << Out.str();
   return ExitSuccess;
 }

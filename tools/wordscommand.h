@@ -11,4 +11,4 @@
 
 #include "cmdline.h"
 
-int MakeWords(const TCommandLine& Line, std::ostream& Out, std::ostream& Err);
+int MakeWords(const TDictCommandLine& Line, std::ostream& Out, std::ostream& Err);

@@ -4,7 +4,7 @@
 void TComputerGame::NewGame(TDic& Dic, int Length, int Mistakes) {
   MaxMistakes = Mistakes;
   ResetMistakes();
-  Strategy.NewGame(Dic, Length);
+  Strategy.NewGame(Dic, Length, Mistakes);
   Asked = 0;
   AskedLetters.clear();
   Now = TComputerState::Playing;

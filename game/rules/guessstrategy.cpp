@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <chrono>
 #include <cstdint>
 #include <limits>
+#include <unordered_set>
 #include <utility>
 
 #include "asciicase.h"
+#include "clockseed.h"
+#include "guesssearch.h"
 #include "playablewords.h"
 #include "udict.h"
 
@@ -35,33 +37,46 @@ bool IsLetterList(std::string_view Letters) {
   return std::all_of(Letters.begin(), Letters.end(), [](char c) { return IsAsciiLetter(c); });
 }
 
-void TGuessStrategy::NewGame(TDic& Dic, int Length) {
+void TGuessStrategy::NewGame(TDic& Dic, int Length, int Mistakes) {
   const auto Clamped = static_cast<std::size_t>(std::clamp(Length, 0, 255));
-  Resume(Dic, std::string(Clamped, OpenLetter), "");
+  Resume(Dic, std::string(Clamped, OpenLetter), "", Mistakes);
 }
 
-void TGuessStrategy::Resume(TDic& Dic, std::string_view Pattern, std::string_view Missed) {
-  Start(Pattern, Missed);
-  Words.clear();
-  Held.clear();
-  if (Known.empty() || Contradiction) return;
-  ForEachPlayableWord(Dic, static_cast<int>(Known.size()), [this](std::string Upper) {
-    if (Fits(Upper)) Keep(std::move(Upper));
-  });
+void TGuessStrategy::Resume(TDic& Dic, std::string_view Pattern, std::string_view Missed,
+                            int Mistakes) {
+  Start(Pattern, Missed, Mistakes);
+  if (!Known.empty() && !Contradiction)
+    ForEachPlayableWord(Dic, static_cast<int>(Known.size()), [this](std::string Upper) {
+      if (Fits(Upper)) Keep(std::move(Upper));
+    });
+  Gathered();
 }
 
 void TGuessStrategy::Resume(const std::vector<std::string>& List, std::string_view Pattern,
-                            std::string_view Missed) {
-  Start(Pattern, Missed);
-  Words.clear();
-  Held.clear();
+                            std::string_view Missed, int Mistakes) {
+  Start(Pattern, Missed, Mistakes);
+  std::unordered_set<std::string> Seen;
   for (const std::string& Word : List) {
     std::string Upper = ToUpperAscii(Word);
-    if (Fits(Upper)) Keep(std::move(Upper));
+    // A word listed twice is one candidate.
+    if (Fits(Upper) && Seen.insert(Upper).second) Keep(std::move(Upper));
   }
+  Gathered();
 }
 
-void TGuessStrategy::Start(std::string_view Pattern, std::string_view Missed) {
+void TGuessStrategy::Gathered() {
+  Search.reset();
+  Ids.clear();
+  Work = 0;
+  if (Words.empty() || Known.size() > TGuessSearch::LongestWord) return;
+  Search = std::make_shared<TGuessSearch>(Words);
+  Ids = Search->All();
+}
+
+void TGuessStrategy::Start(std::string_view Pattern, std::string_view Missed, int Mistakes) {
+  Words.clear();
+  Held.clear();
+  Allowed = Mistakes;
   Known = ToUpperAscii(std::string(Pattern));
   Absent.clear();
   Contradiction = false;
@@ -110,8 +125,28 @@ std::vector<int> TGuessStrategy::LetterCounts() const {
   return Counts;
 }
 
+int TGuessStrategy::MistakesLeft() const {
+  return std::max(1, Allowed - static_cast<int>(Absent.size()));
+}
+
 char TGuessStrategy::NextGuess() {
   if (Words.empty() || WordComplete()) return 0;
+  if (!Search) return MostHeldLetter();
+  const TGuessSearch::TChoice Choice = Search->Choose(
+      Ids, MistakesLeft(), static_cast<std::uint32_t>(TriedLetters.to_ulong()), Budget);
+  Work = Choice.Work;
+  std::array<char, 26> Best{};
+  int Ties = 0;
+  for (std::size_t l = 0; l < 26; ++l)
+    if (Choice.Letters & (1u << l))
+      Best[static_cast<std::size_t>(Ties++)] = static_cast<char>('A' + l);
+  if (Ties == 0) return 0;
+  const int Pick = std::uniform_int_distribution<int>(0, Ties - 1)(Random);
+  return Best[static_cast<std::size_t>(Pick)];
+}
+
+// Words too long for the search: the letter most candidates hold.
+char TGuessStrategy::MostHeldLetter() {
   const std::vector<int> Counts = LetterCounts();
   const int Most = *std::max_element(Counts.begin(), Counts.end());
   // Every candidate holds an untried letter in an open place, so Most > 0.
@@ -152,14 +187,13 @@ void TGuessStrategy::Narrow() {
     if (Kept != i) {
       Words[Kept] = std::move(Words[i]);
       Held[Kept] = Held[i];
+      if (Search) Ids[Kept] = Ids[i];
     }
     ++Kept;
   }
   Words.resize(Kept);
   Held.resize(Kept);
+  if (Search) Ids.resize(Kept);
 }
 
-void TGuessStrategy::SeedFromClock() {
-  Random.seed(static_cast<std::mt19937::result_type>(
-      std::chrono::system_clock::now().time_since_epoch().count()));
-}
+void TGuessStrategy::SeedFromClock() { Random.seed(ClockSeed()); }

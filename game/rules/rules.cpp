@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "asciicase.h"
+#include "clockseed.h"
 #include "playablewords.h"
 #include "udict.h"
 
@@ -162,10 +163,7 @@ std::vector<int> TGameRules::Reveal(char Letter) {
   return Places;
 }
 
-void TGameRules::SeedFromClock() {
-  Random.seed(static_cast<std::mt19937::result_type>(
-      std::chrono::system_clock::now().time_since_epoch().count()));
-}
+void TGameRules::SeedFromClock() { Random.seed(ClockSeed()); }
 
 int TGameRules::RandomBelow(int n) {
   if (n <= 0) return 0;

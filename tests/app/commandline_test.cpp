@@ -15,7 +15,7 @@
 
 namespace {
 
-using TAction = TCommandLine::TAction;
+using TAction = TGameCommandLine::TAction;
 
 struct TPlayCase {
   const char* Name;
@@ -32,7 +32,7 @@ TEST_P(PlayingLine, ReadsWhatTheRunUses) {
   const TPlayCase& Case = GetParam();
   std::vector<std::string> Args{"/usr/games/hangman"};
   Args.insert(Args.end(), Case.Args.begin(), Case.Args.end());
-  const TCommandLine Line = ParseCommandLine(Args);
+  const TGameCommandLine Line = ParseCommandLine(Args);
   EXPECT_EQ(Line.Action, TAction::Play) << Line.Error;
   EXPECT_EQ(Line.Error, "");
   EXPECT_EQ(Line.Output, "");
@@ -76,7 +76,7 @@ TEST_P(ExitingLine, PrintsAndExits) {
   const TExitCase& Case = GetParam();
   std::vector<std::string> Args{"/usr/games/tricky-hangman"};
   Args.insert(Args.end(), Case.Args.begin(), Case.Args.end());
-  const TCommandLine Line = ParseCommandLine(Args);
+  const TGameCommandLine Line = ParseCommandLine(Args);
   EXPECT_EQ(Line.Action, TAction::Exit);
   EXPECT_EQ(Line.ExitCode, Case.ExitCode);
   if (Case.OutputHas.empty())
@@ -91,7 +91,9 @@ TEST_P(ExitingLine, PrintsAndExits) {
     EXPECT_EQ(std::count(Line.Error.begin(), Line.Error.end(), '\n'), 1) << Line.Error;
     EXPECT_EQ(Line.Error.back(), '\n');
     EXPECT_EQ(Line.Error.rfind("tricky-hangman: ", 0), 0u) << Line.Error;
-    EXPECT_NE(Line.Error.find("tricky-hangman --help"), std::string::npos) << Line.Error;
+    EXPECT_NE(Line.Error.find("; try 'tricky-hangman --help' for more information\n"),
+              std::string::npos)
+        << Line.Error;
   }
 }
 
@@ -101,25 +103,67 @@ INSTANTIATE_TEST_SUITE_P(
         TExitCase{"Help", {"--help"}, 0, "Usage: tricky-hangman [options]", ""},
         TExitCase{"HelpShort", {"-h"}, 0, "--choose-words", ""},
         TExitCase{"HelpAll", {"--help-all"}, 0, "--words <FILE>", ""},
-        TExitCase{"HelpWinsOverWords", {"--words", "x", "--help"}, 0, "Usage:", ""},
+        // --help and --version stand alone, as in GNU's programs.
+        TExitCase{"HelpWithWords",
+                  {"--words", "x", "--help"},
+                  UsageExitCode,
+                  "",
+                  "--help takes no other arguments"},
+        TExitCase{"VersionWithOperand",
+                  {"--version", "x"},
+                  UsageExitCode,
+                  "",
+                  "--version takes no other arguments"},
         TExitCase{
             "Version", {"--version"}, 0, "tricky-hangman (Hangman) " HANGMAN_VERSION "\n", ""},
-        TExitCase{"VersionShort", {"-v"}, 0, "(Hangman)", ""},
-        TExitCase{"UnknownOption", {"--bogus"}, UsageExitCode, "", "'bogus'"},
-        TExitCase{"UnknownShortOption", {"-q"}, UsageExitCode, "", "'q'"},
-        TExitCase{"UnknownNotUtf8", {"--bo\xffgus"}, UsageExitCode, "", "'bo\xffgus'"},
-        TExitCase{"UnknownBeforeHelp", {"--bogus", "--help"}, UsageExitCode, "", "'bogus'"},
-        TExitCase{"MissingWordsFile", {"--words"}, UsageExitCode, "", "'--words'"},
-        TExitCase{"EmptyWordsFile", {"--words", ""}, UsageExitCode, "", "'words'"},
-        TExitCase{"EmptyWordsFileEquals", {"--words="}, UsageExitCode, "", "'words'"},
-        TExitCase{"ValueOnFlag", {"--choose-words=yes"}, UsageExitCode, "", "choose-words"},
-        TExitCase{"StrayArgument", {"words.txt"}, UsageExitCode, "", "'words.txt'"},
+        TExitCase{"VersionShort", {"-V"}, 0, "(Hangman)", ""},
+        TExitCase{"VersionNamesTheLicence",
+                  {"--version"},
+                  0,
+                  "\nLicense GPLv3+: GNU GPL version 3 or later",
+                  ""},
+        // -v is hangman-dict's --verbose, as in gzip; it is no version here.
+        TExitCase{"LowerVIsNoVersion", {"-v"}, UsageExitCode, "", "invalid option -- 'v'"},
+        TExitCase{
+            "UnknownOption", {"--bogus"}, UsageExitCode, "", ": unrecognized option '--bogus'; "},
+        TExitCase{"UnknownOptionWithValue",
+                  {"--bogus=1"},
+                  UsageExitCode,
+                  "",
+                  "unrecognized option '--bogus=1'"},
+        TExitCase{"UnknownShortOption", {"-q"}, UsageExitCode, "", "invalid option -- 'q'"},
+        TExitCase{"UnknownNotUtf8",
+                  {"--bo\xffgus"},
+                  UsageExitCode,
+                  "",
+                  "unrecognized option '--bo\xffgus'"},
+        TExitCase{
+            "UnknownBeforeHelp", {"--bogus", "--help"}, UsageExitCode, "", "option '--bogus'"},
+        TExitCase{"UnknownAfterWords",
+                  {"--words", "-x", "-y"},
+                  UsageExitCode,
+                  "",
+                  "invalid option -- 'y'"},
+        TExitCase{"MissingWordsFile",
+                  {"--words"},
+                  UsageExitCode,
+                  "",
+                  "option '--words' requires an argument"},
+        TExitCase{"EmptyWordsFile", {"--words", ""}, UsageExitCode, "", "'--words' needs a file"},
+        TExitCase{
+            "EmptyWordsFileEquals", {"--words="}, UsageExitCode, "", "'--words' needs a file"},
+        TExitCase{"ValueOnFlag",
+                  {"--choose-words=yes"},
+                  UsageExitCode,
+                  "",
+                  "option '--choose-words' doesn't allow an argument"},
+        TExitCase{"StrayArgument", {"words.txt"}, UsageExitCode, "", "extra operand 'words.txt'"},
         TExitCase{"HelpNamesTheGames", {"--help"}, 0, "--computer-guesses", ""},
         TExitCase{"BothGames",
                   {"--two-players", "--computer-guesses"},
                   UsageExitCode,
                   "",
-                  "'two-players' and 'computer-guesses' cannot be used together"},
+                  "'--two-players' and '--computer-guesses' cannot be used together"},
         TExitCase{"BothGamesAfterWords",
                   {"--computer-guesses", "--words", "w", "--two-players"},
                   UsageExitCode,
@@ -135,7 +179,7 @@ TEST(CommandLine, KeepsQtsDisplay) {
 }
 
 TEST(CommandLine, HelpNamesTheProgramAsItWasCalled) {
-  const TCommandLine Line = ParseCommandLine({"./hangman", "--help"});
+  const TGameCommandLine Line = ParseCommandLine({"./hangman", "--help"});
   EXPECT_EQ(Line.Output.rfind("Usage: hangman [options]\n", 0), 0u) << Line.Output;
   // Qt's own options are accepted, never offered.
   EXPECT_EQ(Line.Output.find("platform"), std::string::npos) << Line.Output;
@@ -154,7 +198,7 @@ TEST_P(GameLine, PicksTheWayOfPlaying) {
   const TGameCase& Case = GetParam();
   std::vector<std::string> Args{"hangman"};
   Args.insert(Args.end(), Case.Args.begin(), Case.Args.end());
-  const TCommandLine Line = ParseCommandLine(Args);
+  const TGameCommandLine Line = ParseCommandLine(Args);
   EXPECT_EQ(Line.Action, TAction::Play) << Line.Error;
   EXPECT_EQ(Line.TwoPlayers, Case.TwoPlayers);
   EXPECT_EQ(Line.ComputerGuesses, Case.ComputerGuesses);

@@ -60,7 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TRunCase{"Help", {"--help"}, {}, 0, "--words <FILE>", ""},
         TRunCase{"Version", {"--version"}, {}, 0, "(Hangman)", ""},
-        TRunCase{"UnknownOption", {"--colour"}, {"QT_QPA_PLATFORM=offscreen"}, 2, "", "'colour'"},
+        TRunCase{"UnknownOption",
+                 {"--colour"},
+                 {"QT_QPA_PLATFORM=offscreen"},
+                 2,
+                 "",
+                 "unrecognized option '--colour'"},
         TRunCase{"MissingArgument", {"--words"}, {"QT_QPA_PLATFORM=offscreen"}, 2, "", "--help"},
         TRunCase{"TwoGamesAtOnce",
                  {"--two-players", "--computer-guesses"},
@@ -179,6 +184,20 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"class.txt", Class}},
                   5}),
     [](const auto& Info) { return std::string(Info.param.Name); });
+
+// Started where XDG_RUNTIME_DIR is unset, as root after su: Qt's runtime
+// folder of its own (under TMPDIR, here the test's) is no news to a player.
+TEST(Program, StartsQuietlyWithoutARuntimeFolder) {
+  const TTempDir Home;
+  const TProgramRun Run = RunProgram(
+      {HANGMAN_GAME},
+      {.Env = {"QT_QPA_PLATFORM=offscreen", "HANGMAN_EXIT_WHEN_SHOWN=1", "HOME=" + Home.Path(),
+               "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "TMPDIR=" + Home.Path()},
+       .Seconds = 20});
+  EXPECT_EQ(Run.Exit, 0) << Run.Err;
+  EXPECT_EQ(Run.Out.rfind("shown with ", 0), 0u) << Run.Out;
+  EXPECT_EQ(Run.Err, "");
+}
 
 // A --words list that cannot play opens no window: one line on standard
 // error naming the file and why, and exit status 2.

@@ -162,7 +162,8 @@ void TestStartUpWords::wordsFile() {
   if (Kind == "device") {
     // A null device of our own, inside the private folder.
     if (::mknod(Path.c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0)
-      QSKIP("no device node may be made here");
+      QSKIP(qPrintable("this user may not make device nodes here: " +
+                       QString::fromLocal8Bit(std::strerror(errno))));
   }
   if (Kind == "newline") Path = Dir.Write("class\nlist.txt", "cat\ndog\n");
   if (Kind == "not-utf8") Path = Dir.Write("caf\xe9.txt", "lion\nzebra\n");

@@ -52,8 +52,8 @@ TEST_P(WordChoice, TakesTheFirstPlaceThatHoldsAList) {
   };
   std::vector<std::string> Args{"hangman"};
   for (const std::string& Arg : Case.Args) Args.push_back(Expand(Arg, Root.Path()));
-  const TCommandLine Line = ParseCommandLine(Args);
-  ASSERT_EQ(Line.Action, TCommandLine::TAction::Play) << Line.Error;
+  const TGameCommandLine Line = ParseCommandLine(Args);
+  ASSERT_EQ(Line.Action, TGameCommandLine::TAction::Play) << Line.Error;
 
   const std::string Game = Root / "game/HangmanWords.txt";
   EXPECT_EQ(StartUpWordsFile(Line, Getenv, Root / "game"),

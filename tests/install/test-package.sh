@@ -18,7 +18,7 @@ fail() {
   exit 1
 }
 
-make deb
+make deb 2>&1 | tee "$work/build.log"
 bash scripts/deps.sh package-test
 version=$(dpkg-parsechangelog -l debian/changelog -S Version)
 deb=dist/hangman_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).deb
@@ -29,6 +29,27 @@ status=0
 report=$(lintian --fail-on error "$deb" 2>&1) || status=$?
 grep -v '^running with root privileges' <<<"$report" || true
 [ "$status" -eq 0 ] || fail "lintian reports an error"
+# Down to the pedantic and informational tags, nothing but what
+# debian/hangman.lintian-overrides explains.
+pedantic=$(lintian -I --pedantic "$deb" 2>&1 | grep -v '^running with root privileges' || true)
+[ -z "$pedantic" ] || fail "lintian -I --pedantic reports: $pedantic"
+
+echo "== the compiler's flags are dpkg-buildflags' own"
+# Every compiler line of the package build carries the optimisation and
+# hardening flags dpkg-buildflags gives (CPPFLAGS too) and no other -O.
+flags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS)
+flags+=" $(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS)"
+compiles=$(grep -E '/c\+\+ .* -c ' "$work/build.log" || true)
+[ -n "$compiles" ] || fail "the package build showed no compiler line"
+while read -r line; do
+  for flag in $flags; do
+    case $flag in -ffile-prefix-map=*) continue ;; esac  # names the build's own folder
+    case " $line " in *" $flag "*) ;; *) fail "a compiler line lacks $flag: $line" ;; esac
+  done
+  others=$(tr ' ' '\n' <<<"$line" | grep -E '^-O' | grep -vxF -- "$(tr ' ' '\n' <<<"$flags" | grep -E '^-O')" || true)
+  [ -z "$others" ] || fail "a compiler line has $others beside dpkg-buildflags' flags: $line"
+done <<<"$compiles"
+echo "$(wc -l <<<"$compiles") compiler lines, each with: $flags"
 
 tree=$work/tree
 dpkg-deb -x "$deb" "$tree"
@@ -79,7 +100,8 @@ cmp "$work/words.ext" "$work/expected.ext" || fail "the converted list differs"
   fail "hangman-dict --version does not say $version"
 printf 'Paris caf\xc3\xa9 cat xii lbs\ndog\n' >"$work/source.txt"
 "$tool" words "$work/source.txt" "$work/game.txt" >/dev/null
-printf 'cat\ndog\n' | cmp - "$work/game.txt" || fail "hangman-dict words kept other words"
+# Accented letters are written in a-z: café is kept as cafe.
+printf 'cafe\ncat\ndog\n' | cmp - "$work/game.txt" || fail "hangman-dict words kept other words"
 
 echo "== the manual pages"
 for page in usr/share/man/man6/tricky-hangman.6.gz usr/share/man/man1/hangman-dict.1.gz; do

@@ -129,8 +129,12 @@ TEST_P(KilledSave, LeavesTheOldOrTheNewFileOrTheOldWordsKept) {
   // The new file by rename is given a temporary name for the instant before
   // it is moved into place; a kill in that instant leaves it, whole.
   std::set<std::string> NamedAtTheInstant;
+  // What the file held as each save began: a kept copy holds one of these
+  // whole (after a torn round the next save keeps the torn file, as it was).
+  std::set<std::string> HeldBefore;
   for (int Round = 0; Round < 20; ++Round) {
     const std::string Before = ReadBytes(Dir / "words.dic");
+    HeldBefore.insert(Before);
     const int Next = Before == Bytes[0] ? 1 : 0;
     const auto KeptBefore = FilesIn(Kept);
     Killed += SaveAndKill(Dics[Next], Dir / "words.dic", std::chrono::microseconds(Moment(Random)));
@@ -172,7 +176,7 @@ TEST_P(KilledSave, LeavesTheOldOrTheNewFileOrTheOldWordsKept) {
   std::vector<std::string> WholeCopies;
   for (const auto& [Name, Words] : FilesIn(Kept)) {
     if (Name.starts_with(".")) continue;
-    EXPECT_TRUE(Words == Bytes[0] || Words == Bytes[1]) << Name << " is kept cut short";
+    EXPECT_TRUE(HeldBefore.count(Words)) << Name << " is kept cut short";
     WholeCopies.push_back(Kept + "/" + Name);
   }
   EXPECT_EQ(KeptCopiesOf(Dir / "words.dic"), WholeCopies);
@@ -180,10 +184,17 @@ TEST_P(KilledSave, LeavesTheOldOrTheNewFileOrTheOldWordsKept) {
     TDic Reader;
     TRecordingUI Told;
     Reader.UI = &Told;
-    Reader.LoadDic(Dir / "words.dic");
+    const TLoadResult Loaded = Reader.LoadDic(Dir / "words.dic");
     std::vector<std::string> Notices;
     for (const std::string& Copy : WholeCopies)
       Notices.push_back(KeptCopyNotice(Dir / "words.dic", Copy));
+    // A file the last kill tore is named damaged too, after its kept copies.
+    const std::string Last = ReadBytes(Dir / "words.dic");
+    if (Last != Bytes[0] && Last != Bytes[1]) {
+      EXPECT_EQ(Loaded, TLoadResult::Damaged);
+      ASSERT_FALSE(Told.Messages.empty());
+      Told.Messages.pop_back();
+    }
     EXPECT_EQ(Told.Messages, Notices) << "the kept copies were not named";
   }
   const std::size_t KeptByKills = FilesIn(Kept).size();

@@ -6,7 +6,10 @@
 # dpkg-query that knows no package) it names the packages and stops. Then,
 # with stubs of apt-get, sudo and id that only record how they were called:
 # a user without root and sudo is told the command and nothing runs, and apt
-# is always told to wait for its lock.
+# is always told to wait for its lock; the package manager's output goes to
+# a log, named only when something failed, and the script prints one line a
+# purpose. The stubs are scripts and copies of the test's own, never links
+# to the system's programs, so that nothing here can change those.
 #
 #   check_deps.sh <scripts/deps.sh>
 set -euo pipefail
@@ -25,7 +28,7 @@ done
 for p in g++ cmake ninja-build qt6-base-dev libacl1-dev libattr1-dev wamerican fonts-liberation2; do
   case $run in *" $p "*) ;; *) fail "make run would not install $p" ;; esac
 done
-for pair in test:libgtest-dev test:acl test:attr bench:libbenchmark-dev fuzz:clang deb:debhelper \
+for pair in deb:build-essential test:libgtest-dev test:acl test:attr bench:libbenchmark-dev fuzz:clang deb:debhelper \
   package-test:lintian package-test:appstream package-test:man-db hardened:dpkg-dev \
   install:scdoc run:libxkbcommon-dev; do
   purpose=${pair%%:*} package=${pair#*:}
@@ -38,12 +41,29 @@ for p in lintian appstream man-db; do
   case $deb in *" $p "*) fail "make deb would install $p" ;; esac
 done
 
+# Every build dependency of the package comes with the deb purpose
+# (debhelper-compat is debhelper's).
+control=$(dirname "$deps")/../debian/control
+[ -f "$control" ] || fail "no $control"
+build_depends=$(awk '/^Build-Depends:/ { on = 1; sub(/^Build-Depends:/, ""); print; next }
+  on && /^[ \t]/ { print; next } { on = 0 }' "$control" | tr ',' '\n' |
+  sed 's/(.*)//; s/\[.*\]//; s/[[:space:]]//g; s/^debhelper-compat$/debhelper/' | grep .)
+[ -n "$build_depends" ] || fail "no Build-Depends read from $control"
+for p in $build_depends; do
+  case $deb in *" $p "*) ;; *) fail "make deb would not install the build dependency $p" ;; esac
+done
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/bin"
-for tool in grep awk id; do ln -s "$(command -v "$tool")" "$work/bin/$tool"; done
+# The few programs deps.sh runs besides those stubbed, as copies.
+own_tools() {  # <folder>
+  for tool in grep awk sleep mktemp rm; do cp "$(command -v "$tool")" "$1/$tool"; done
+}
+own_tools "$work/bin"
+printf '#!%s\n[ "$1" = -u ] && echo 0\n' "$(command -v bash)" >"$work/bin/id"
 printf '#!%s\nexit 1\n' "$(command -v bash)" >"$work/bin/dpkg-query"
-chmod +x "$work/bin/dpkg-query"
+chmod +x "$work/bin/dpkg-query" "$work/bin/id"
 status=0
 PATH=$work/bin "$(command -v bash)" "$deps" run 2>"$work/err" >/dev/null || status=$?
 [ $status -eq 1 ] || fail "without apt-get the script ends with $status, not 1"
@@ -56,7 +76,7 @@ stubs() {  # <folder> <stub>...
   local dir=$1
   shift
   mkdir -p "$dir"
-  for tool in grep awk sleep; do ln -sf "$(command -v "$tool")" "$dir/$tool"; done
+  own_tools "$dir"
   cp "$work/bin/dpkg-query" "$dir/dpkg-query"
   printf '#!%s\n[ "$1" = -u ] && echo "$FAKE_UID"\n' "$(command -v bash)" >"$dir/id"
   for stub in "$@"; do
@@ -67,6 +87,14 @@ stubs() {  # <folder> <stub>...
         printf '[ "$3" = update ] && [ "$(grep -c update "%s")" -le %s ] &&
           { echo "E: Could not get lock /var/lib/apt/lists/lock. It is held by process 42 (apt-get)" >&2; exit 100; }
         exit 0\n' "$work/calls" "${stub#*:}" >>"$dir/apt-get"
+        ;;
+      # apt-get as chatty as dpkg, failing its install when told to.
+      apt-get-noisy:*)
+        printf '#!%s\necho "apt-get $*" >>"%s"\n' "$(command -v bash)" "$work/calls" >"$dir/apt-get"
+        printf 'for i in $(seq 200); do echo "Unpacking package $i ..."; done
+          [ "$3" = install ] && [ "%s" = fail ] && { echo "E: Unable to locate package qt6-base-dev" >&2; exit 100; }
+        exit 0\n' "${stub#*:}" >>"$dir/apt-get"
+        cp "$(command -v seq)" "$dir/seq"
         ;;
       # apt-get whose update fails for another reason.
       apt-get-offline)
@@ -93,12 +121,24 @@ while IFS=';' read -r name uid tools expected calls text timeout; do
   stubs "$dir" $tools
   rm -f "$work/calls"
   status=0
-  FAKE_UID=$uid DEPS_LOCK_TIMEOUT=${timeout:-7} PATH=$dir "$(command -v bash)" "$deps" run \
-    >"$work/out" 2>"$work/err" || status=$?
+  mkdir -p "$work/tmp/$name"
+  FAKE_UID=$uid DEPS_LOCK_TIMEOUT=${timeout:-7} TMPDIR=$work/tmp/$name PATH=$dir \
+    "$(command -v bash)" "$deps" run >"$work/out" 2>"$work/err" || status=$?
   [ "$status" -eq "$expected" ] || fail "$name: exit status $status, not $expected: $(cat "$work/err")"
   got=$(paste -sd'|' "$work/calls" 2>/dev/null || true)
   [ "$got" = "$calls" ] || fail "$name: the calls were '$got', not '$calls'"
   [ -z "$text" ] || grep -qF -- "$text" "$work/err" || fail "$name: stderr lacks '$text': $(cat "$work/err")"
+  # What reaches the terminal: at most the one line of the purpose, and a
+  # log only when something failed, named on standard error.
+  [ "$(wc -l <"$work/out")" -le 1 ] || fail "$name: more than one line: $(head -3 "$work/out")"
+  if grep -q Unpacking "$work/out" "$work/err"; then fail "$name: the package manager's output was shown"; fi
+  logs=$(find "$work/tmp/$name" -name 'hangman-deps.*.log')
+  if [ "$expected" -eq 0 ] || [ "$expected" -eq 3 ]; then
+    [ -z "$logs" ] || fail "$name: a log was left: $logs"
+  else
+    [ "$(wc -w <<<"$logs")" -eq 1 ] || fail "$name: not one log left: '$logs'"
+    grep -qF "$logs" "$work/err" || fail "$name: the log $logs is not named: $(cat "$work/err")"
+  fi
 done <<CASES
 NoRootNoSudoGivesTheCommand;1000;apt-get;3;;  apt-get install --no-install-recommends $packages
 NoRootNoSudoSaysRoot;1000;apt-get;3;;run this as root
@@ -106,6 +146,32 @@ NoRootWithSudo;1000;apt-get sudo;0;sudo $update|sudo $install;
 Root;0;apt-get sudo;0;$update|$install;
 ListsLockedTwice;0;apt-get-locked:2;0;$update|$update|$update|$install;another program is using the package manager
 ListsLockedTooLong;0;apt-get-locked:9;1;$update2|$update2|$update2;held by process 42;2
-OtherUpdateFailure;0;apt-get-offline;1;$update;nothing was installed
+OtherUpdateFailure;0;apt-get-offline;1;$update;apt-get update failed
+NoisyInstall;0;apt-get-noisy:ok;0;$update|$install;
+NoisyInstallFails;0;apt-get-noisy:fail;1;$update|$install;E: Unable to locate package qt6-base-dev
 CASES
+
+# Two purposes: one apt-get install and one line each, in the order given,
+# and the log, with all that apt said, kept when the second fails.
+dir=$work/two
+stubs "$dir" apt-get-noisy:fail
+rm -f "$work/calls"
+mkdir -p "$work/tmp/two"
+status=0
+FAKE_UID=0 TMPDIR=$work/tmp/two PATH=$dir "$(command -v bash)" "$deps" test run \
+  >"$work/out" 2>"$work/err" || status=$?
+[ "$status" -eq 1 ] || fail "two purposes: exit status $status, not 1"
+[ "$(grep -c install "$work/calls")" -eq 1 ] || fail "two purposes: went on after a failed install"
+grep -qx "deps.sh: run: installing $packages" "$work/out" ||
+  fail "two purposes: run's line is not '$packages': $(cat "$work/out")"
+[ "$(wc -l <"$work/out")" -eq 1 ] || fail "two purposes: not one line: $(cat "$work/out")"
+log=$(find "$work/tmp/two" -name 'hangman-deps.*.log')
+[ "$(grep -c Unpacking "$log")" -eq 400 ] || fail "two purposes: the log lacks apt's output"
+stubs "$dir" apt-get-noisy:ok
+rm -f "$work/calls"
+FAKE_UID=0 TMPDIR=$work/tmp/two PATH=$dir "$(command -v bash)" "$deps" test run >"$work/out"
+[ "$(wc -l <"$work/out")" -eq 2 ] || fail "two purposes: not one line each: $(cat "$work/out")"
+grep -q '^deps.sh: test: installing libgtest-dev ' "$work/out" ||
+  fail "two purposes: no line for test: $(cat "$work/out")"
+[ "$(grep -c install "$work/calls")" -eq 2 ] || fail "two purposes: not one install each"
 echo "deps.sh installs by purpose"

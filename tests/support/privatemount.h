@@ -54,8 +54,15 @@ inline std::string EnterPrivateMounts() {
   if (::geteuid() != 0) return std::string(SkipMark) + "only root may mount here";
   if (::unshare(CLONE_NEWNS) != 0)
     return std::string(SkipMark) + "no mount namespace: " + std::strerror(errno);
-  if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+  if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+    // In a chroot the root is no mount point: the mounts it lies on cannot
+    // be named from inside, and a mount made here could reach the machine's
+    // own namespace, so nothing is mounted.
+    if (errno == EINVAL)
+      return std::string(SkipMark) + "the root is no mount point here (a chroot), " +
+             "so its mounts cannot be made private";
     return std::string("cannot make the mounts private: ") + std::strerror(errno);
+  }
   return "";
 }
 

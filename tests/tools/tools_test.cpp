@@ -280,7 +280,11 @@ INSTANTIATE_TEST_SUITE_P(
         TCase{"LengthZeroAlone", {"list", "@words.dic", "--lengths", "0"}, 2, "", LengthsTaken},
         TCase{"Length256Alone", {"list", "@words.dic", "--lengths", "256"}, 2, "", LengthsTaken},
         TCase{"LengthsUpTo256", {"list", "@words.dic", "--lengths", "1-256"}, 2, "", LengthsTaken},
-        TCase{"LengthsWithoutValue", {"list", "@words.dic", "--lengths"}, 2, "", "needs a value"},
+        TCase{"LengthsWithoutValue",
+              {"list", "@words.dic", "--lengths"},
+              2,
+              "",
+              "option '--lengths' requires an argument"},
         TCase{"MissingFile", {"list", "@missing.dic"}, 2, "", "@missing.dic not found"}),
     CaseName);
 
@@ -458,6 +462,21 @@ INSTANTIATE_TEST_SUITE_P(
               "",
               "fits ca_ without a"},
         TCase{"NoLengthFits", {"guess", "@words.txt", "______"}, 1, "", "fits ______"},
+        // A missed Z rules out zoo; named twice, it is named once.
+        TCase{"MissedZ", {"guess", "@words.txt", "_oo", "--missed", "z"}, 1, "", "_oo without z\n"},
+        TCase{"MissedTwiceNamedOnce",
+              {"guess", "@words.txt", "_oo", "--missed", "zz"},
+              1,
+              "",
+              "_oo without z\n"},
+        // One mistake allowed: o wins dog and zoo; a or c, held by more
+        // words, win only one of can and cat.
+        TCase{"OneMistakeAllowed", {"guess", "@words.txt", "___", "--mistakes", "1"}, 0, "o\n", ""},
+        TCase{"MistakesBadValue",
+              {"guess", "@words.txt", "c__", "--mistakes", "0"},
+              2,
+              "",
+              "--mistakes takes a number 1 to 26"},
         TCase{"PatternNotLetters", {"guess", "@words.txt", "c-t"}, 2, "", "the pattern"},
         TCase{"PatternEmpty", {"guess", "@words.txt", ""}, 2, "", "the pattern"},
         TCase{"PatternComplete", {"guess", "@words.txt", "cat"}, 2, "", "no open letter"},
@@ -479,6 +498,47 @@ INSTANTIATE_TEST_SUITE_P(
         TCase{"NoPattern", {"guess", "@words.txt"}, 2, "", "wrong number of arguments"},
         TCase{"MissingFile", {"guess", "@missing.dic", "c__"}, 2, "", "@missing.dic not found"},
         TCase{"DamagedFile", {"guess", "@damaged.dic", "c__"}, 2, "", "@damaged.dic is damaged"}),
+    CaseName);
+
+// can, cat, dog and zoo: with 8 mistakes every word is won; with one, the
+// best play wins two (a first: can and cat, then one of them).
+INSTANTIATE_TEST_SUITE_P(
+    Solve, ToolCaseTest,
+    ::testing::Values(
+        TCase{"EveryWordWon",
+              {"solve", "@words.txt", "3", "--seed", "1"},
+              0,
+              "words of 3 letters: 4\nmistakes allowed: 8\ncomputer wins: 4 (100.0%)\n"
+              "best play wins: 4 (100.0%), 1 states searched\n",
+              ""},
+        TCase{"OneMistake",
+              {"solve", "@words.txt", "3", "--mistakes", "1"},
+              0,
+              "words of 3 letters: 4\nmistakes allowed: 1\ncomputer wins: 2 (50.0%)\n"
+              "best play wins: 2 (50.0%), 2 states searched\n",
+              ""},
+        TCase{"NoWordOfThatLength", {"solve", "@words.txt", "6"}, 1, "words of 6 letters: 0\n", ""},
+        TCase{"LengthNotANumber", {"solve", "@words.txt", "x"}, 2, "", "the length is a number"},
+        TCase{"LengthTooLong", {"solve", "@words.txt", "65"}, 2, "", "the length is a number"},
+        TCase{"NoLength", {"solve", "@words.txt"}, 2, "", "wrong number of arguments"}),
+    CaseName);
+
+// An existing OUT is refused before the work, with no report after the
+// refusal; the report comes once the list is saved.
+INSTANTIATE_TEST_SUITE_P(
+    Words, ToolCaseTest,
+    ::testing::Values(TCase{"OutExists",
+                            {"words", "@words.txt", "@existing.dic"},
+                            2,
+                            "",
+                            "hangman-dict: @existing.dic exists; use --force to overwrite it",
+                            "@existing.dic",
+                            "keep me\n"},
+                      TCase{"OutExistsWithForce",
+                            {"words", "@words.txt", "@existing.dic", "--force"},
+                            0,
+                            "Words of 3 to 10 letters a-z in <...>existing.dic: <...>",
+                            ""}),
     CaseName);
 
 // A tie (n and t after ca_) goes either way by the seed, and one seed always

@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's guessing on its own: which words stay candidates for what
 // is known, which letter it guesses, that it never guesses a letter twice,
-// what it does when no word fits, and that a seed repeats a game.
+// what it does when no word fits, that a seed repeats a game, that each
+// missed letter is one mistake, and that a guess keeps to its budget of work.
 #include "guessstrategy.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "asciicase.h"
+#include "rules.h"
 #include "udict.h"
 #include "wordlists.h"
 
@@ -264,6 +270,138 @@ TEST(GameTest, NewGameForgetsTheLastOne) {
   EXPECT_EQ(Strategy.Missed(), "");
   EXPECT_FALSE(Strategy.Tried('T'));
   EXPECT_EQ(Strategy.Candidates().size(), 7u);
+}
+
+// A length outside 1 to 255 is no word: nothing to guess, and no failure.
+class LengthClampTest : public testing::TestWithParam<int> {};
+
+TEST_P(LengthClampTest, LeavesNoCandidate) {
+  TDic Dic;
+  Fill(Dic, Small);
+  TGuessStrategy Strategy;
+  Strategy.NewGame(Dic, GetParam());
+  EXPECT_TRUE(Strategy.NoWordFits());
+  EXPECT_EQ(Strategy.NextGuess(), 0);
+  EXPECT_LE(Strategy.Pattern().size(), 255u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, LengthClampTest, testing::Values(-1, 0, 256, 259, 100000));
+
+// --- Mistakes ------------------------------------------------------------------
+
+// In one life the best first guess is E (it wins two words of four); with
+// a spare miss, A and B (held by most words) win all four.
+const TWords Lives{"ABC", "ABD", "AEF", "EGH"};
+
+TEST(MistakesTest, ALetterMissedTwiceIsOneMistake) {
+  TGuessStrategy Strategy;
+  Strategy.Resume(Lives, "___", "ZZ", 3);
+  EXPECT_EQ(Strategy.Missed(), "Z");
+  EXPECT_EQ(Strategy.MistakesLeft(), 2);
+  // Two mistakes left: A, the letter most words hold, as with a fresh game of 2.
+  EXPECT_EQ(Strategy.NextGuess(), 'A');
+}
+
+TEST(MistakesTest, TheLastMistakeLeftPlaysForNoMiss) {
+  TGuessStrategy Strategy;
+  Strategy.Resume(Lives, "___", "Z", 2);
+  EXPECT_EQ(Strategy.MistakesLeft(), 1);
+  EXPECT_EQ(Strategy.NextGuess(), 'E');
+  // A missed Z is a miss like any other: words holding it are gone.
+  Strategy.Resume(TWords{"ZAB", "CAB"}, "_AB", "z");
+  EXPECT_EQ(Strategy.Candidates(), TWords{"CAB"});
+}
+
+// --- The seed --------------------------------------------------------------------
+
+TEST(SeedTest, TwoGamesSeededFromTheClockDrawDifferently) {
+  TGuessStrategy First, Second;
+  First.SeedFromClock();
+  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  Second.SeedFromClock();
+  // Three draws alike from two seeds have a chance of 2^-96.
+  const auto Draws = [](std::mt19937& Random) {
+    return std::vector<std::mt19937::result_type>{Random(), Random(), Random()};
+  };
+  EXPECT_NE(Draws(First.Random), Draws(Second.Random));
+}
+
+// The player's game takes its seed from the same clock.
+TEST(SeedTest, TwoPlayersGamesSeededFromTheClockDrawDifferently) {
+  TGameRules First, Second;
+  First.SeedFromClock();
+  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  Second.SeedFromClock();
+  const auto Draws = [](std::mt19937& Random) {
+    return std::vector<std::mt19937::result_type>{Random(), Random(), Random()};
+  };
+  EXPECT_NE(Draws(First.Random), Draws(Second.Random));
+}
+
+// --- The budget ------------------------------------------------------------------
+
+// Enough five-letter words that the search never finishes in the budget.
+TWords ManyWords() {
+  std::mt19937 Random(99);
+  std::set<std::string> Words;
+  while (Words.size() < 3000) {
+    std::string Word;
+    for (int i = 0; i < 5; ++i)
+      Word += static_cast<char>('A' + std::uniform_int_distribution<int>(0, 13)(Random));
+    Words.insert(Word);
+  }
+  return TWords(Words.begin(), Words.end());
+}
+
+// The letters guessed for Secret, in order.
+std::string Played(const TWords& Words, const std::string& Secret, std::uint64_t Budget) {
+  TGuessStrategy Strategy;
+  Strategy.Random.seed(17);
+  Strategy.Budget = Budget;
+  Strategy.Resume(Words, std::string(Secret.size(), OpenLetter), "", 8);
+  return Play(Strategy, Secret);
+}
+
+TEST(BudgetTest, NoGuessTakesMoreWorkThanItsBudget) {
+  const TWords Words = ManyWords();
+  constexpr std::uint64_t Budget = 200'000;
+  TGuessStrategy Strategy;
+  Strategy.Random.seed(3);
+  Strategy.Budget = Budget;
+  std::uint64_t Most = 0;
+  for (const std::string& Secret : {Words[0], Words[1500], Words[2999]}) {
+    Strategy.Resume(Words, "_____", "", 8);
+    while (char Letter = Strategy.NextGuess()) {
+      EXPECT_LE(Strategy.LastWork(), Budget);
+      Most = std::max(Most, Strategy.LastWork());
+      std::string Marked = Strategy.Pattern();
+      for (std::size_t i = 0; i < Secret.size(); ++i)
+        if (Secret[i] == Letter) Marked[i] = Letter;
+      ASSERT_TRUE(Strategy.Answer(Letter, Marked));
+    }
+  }
+  // The budget is what bounds the search here.
+  EXPECT_GT(Most, Budget / 2);
+}
+
+// The bound counts work, not time: a game played while every core is busy
+// is the game played on an idle machine, guess for guess.
+TEST(BudgetTest, TheSameSeedPlaysTheSameGameUnderLoad) {
+  const TWords Words = ManyWords();
+  const std::string Secret = Words[777];
+  const auto Idle = Played(Words, Secret, 300'000);
+  std::atomic<bool> Stop = false;
+  std::vector<std::thread> Load;
+  for (unsigned i = 0; i < std::max(2u, std::thread::hardware_concurrency()); ++i)
+    Load.emplace_back([&Stop] {
+      volatile unsigned long Spin = 0;
+      while (!Stop) Spin = Spin + 1;
+    });
+  const auto Busy = Played(Words, Secret, 300'000);
+  Stop = true;
+  for (std::thread& Thread : Load) Thread.join();
+  EXPECT_EQ(Busy, Idle);
+  EXPECT_FALSE(Idle.empty());
 }
 
 }  // namespace
