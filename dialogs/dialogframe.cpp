@@ -8,6 +8,7 @@
 #include <QShowEvent>
 
 #include "typeface.h"
+#include "windowzoom.h"
 
 TFixedDialog::TFixedDialog(QWidget* parent, int Width, int Height) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -26,11 +27,15 @@ TFixedDialog::TFixedDialog(QWidget* parent, int Width, int Height) : QDialog(par
 void TFixedDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;  // restored by the window system, not shown anew
+  // Each showing begins at zoom 1, as built, and is then drawn at the main
+  // window's zoom; centred once it has its size.
+  UnzoomFixedLayout(this);
+  FormActivate();
+  ZoomFixedLayout(this, WindowZoom());
   if (const QScreen* Screen = QGuiApplication::primaryScreen()) {
     // move() places the frame, so centre the frame, not only the client area.
     QRect Frame(QPoint(0, 0), frameGeometry().size());
     Frame.moveCenter(Screen->availableGeometry().center());
     move(Frame.topLeft());
   }
-  FormActivate();
 }

@@ -19,7 +19,8 @@ class TFixedDialog : public QDialog {
   virtual void FormActivate() = 0;
 
  protected:
-  // Centres the dialog on the primary screen's available area, then runs
-  // FormActivate; a showing the window system restores is left alone.
+  // Runs FormActivate, draws the dialog at the main window's zoom and
+  // centres it on the primary screen's available area; a showing the window
+  // system restores is left alone.
   void showEvent(QShowEvent* event) override;
 };

@@ -15,6 +15,7 @@
 #include "guesswording.h"
 #include "labels.h"
 #include "typeface.h"
+#include "windowzoom.h"
 
 THumanScoreDlg* HumanScoreDlg = nullptr;
 
@@ -94,7 +95,8 @@ void THumanScoreDlg::FormActivate() {
 }
 
 void THumanScoreDlg::BoxClick(QLineEdit* Sender) {
-  const int i = (Sender->x() - BoxLeft) / BoxStep;
+  // Counted from the box's place at zoom 1, whatever the zoom it is shown at.
+  const int i = (ZoomOnePlace(Sender).x() - BoxLeft) / BoxStep;
   if (i < 0 || i >= static_cast<int>(Pattern.size())) return;
   char& Place = Pattern[static_cast<std::size_t>(i)];
   if (Place == '_') {

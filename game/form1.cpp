@@ -24,9 +24,11 @@
 #include "guesswording.h"
 #include "image.h"
 #include "labels.h"
+#include "letterband.h"
 #include "messagebox.h"
 #include "qtdicui.h"
 #include "udict.h"
+#include "windowzoom.h"
 #include "wordhelp.h"
 
 TForm1* Form1 = nullptr;
@@ -48,6 +50,7 @@ TForm1::TForm1(const std::optional<std::string>& WordsFile, QWidget* parent) : Q
   ExposeAsGrouping(PlayerPanel);
   ExposeAsLink(StaticText1, [this] { StaticText1Click(); });
   ExposeAsImage(GallowsImage);
+  ExposeAsGrouping(Band);
   // The letter box's first caret move would otherwise reach screen readers
   // with the first New Game, ahead of the focus, which Orca then takes as
   // already announced: make it now.
@@ -71,6 +74,13 @@ void TForm1::FormCreate(const std::optional<std::string>& WordsFile) {
 }
 
 void TForm1::LoadWords(const std::string& Path) {
+  // A box shown before the window is: at the zoom the window will open at,
+  // for the load alone.
+  struct TRestoreZoom {
+    qreal Previous;
+    ~TRestoreZoom() { SetWindowZoom(Previous); }
+  } RestoreZoom{WindowZoom()};
+  if (!isVisible()) SetWindowZoom(OpeningZoom());
   // Until the dictionary form exists MainDic has no one to tell that the
   // file is missing; lend it message boxes over this window for the load.
   std::unique_ptr<TQtDicUI> StartUpUI;
@@ -137,6 +147,7 @@ void TForm1::ShowGameStart(std::string_view Pattern) {
   ClearPicture();
   DescribePicture(0);
   SetLabel(DeadLbl, "", tr("Outcome"));
+  Band->Reset(!ComputerGuesses);  // the computer's letters only shown, no clicks
 }
 
 bool TForm1::ProcessGuess(char Letter) {
@@ -167,6 +178,7 @@ void TForm1::ShowGuess([[maybe_unused]] char Letter, const TGuessOutcome& Outcom
 }
 
 void TForm1::ShowPlay(const TGuessOutcome& Outcome) {
+  Band->Mark(Outcome.Letter, !Outcome.Missed);
   ShowWord(Outcome.Revealed);
   if (Outcome.Missed) {
     DrawPieces(Outcome.FirstPiece, Outcome.PiecesAdded, Red);

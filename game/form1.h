@@ -28,6 +28,7 @@ class QTextEdit;
 class QPushButton;
 class QSlider;
 class TImage;
+class TLetterBand;
 
 // The page the credit line along the bottom of the window opens.
 inline constexpr char AboutUrl[] = "https://en.wikipedia.org/wiki/Hangman_(game)";
@@ -92,6 +93,9 @@ class TForm1 : public QWidget, public TGameRules {
   QLabel* Label3 = nullptr;
   QLabel* Guesseslbl = nullptr;
   QLabel* StaticText1 = nullptr;
+  // The letter keys under the layout, shown only where the window holds the
+  // layout at zoom 1 and the band below it.
+  TLetterBand* Band = nullptr;
 
   std::vector<THPiece> Pieces;  // the figure, drawn PiecesDrawn at a time
   // What the words mean, told at the end of a game; null: nothing is added
@@ -104,6 +108,9 @@ class TForm1 : public QWidget, public TGameRules {
   // The window's size at zoom 1: the layout's own, or more where the fonts
   // at hand need it.
   QSize LayoutSize() const { return ZoomOneSize; }
+  // The same with the band of letter keys below the layout: the least size
+  // that shows the band, and the size the zoom counts from once it shows.
+  QSize BandedSize() const;
 
  protected:
   bool event(QEvent* Event) override;
@@ -118,6 +125,10 @@ class TForm1 : public QWidget, public TGameRules {
   void BuildInstructions();
   void BuildPlayerPanel();
   void BuildCreditLine();
+  void BuildBand();
+  bool HoldsBand(QSize Size) const;
+  // The zoom of the window maximised on its screen, before it is shown.
+  qreal OpeningZoom() const;
   void FitToDesktop();
   void RecordLayout();
   // Lays the window out at the zoom its size gives.
@@ -155,6 +166,7 @@ class TForm1 : public QWidget, public TGameRules {
     qreal Zoom;
     int Left;
     QRect Extent;
+    bool Banded;
   };
   std::optional<TFitted> Fitted;
   // Whose mistakes the window shows: the computer's once its game began.

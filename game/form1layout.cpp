@@ -26,8 +26,11 @@
 #include "form1.h"
 #include "image.h"
 #include "labels.h"
+#include "letterband.h"
+#include "letterkey.h"
 #include "minimumsize.h"
 #include "typeface.h"
+#include "windowzoom.h"
 
 namespace {
 
@@ -101,9 +104,16 @@ void TForm1::BuildControls() {
   BuildInstructions();
   BuildPlayerPanel();
   BuildCreditLine();
+  BuildBand();
 
-  // Edit1 stands for its panel: the first control of PlayerPanel.
-  setTabOrder(Edit1, NewGameBtn);
+  // Edit1 stands for its panel: the first control of PlayerPanel; the band's
+  // keys follow it, the one stop among them the key the arrows left.
+  QWidget* Previous = Edit1;
+  for (char Letter = 'A'; Letter <= 'Z'; ++Letter) {
+    setTabOrder(Previous, Band->Key(Letter));
+    Previous = Band->Key(Letter);
+  }
+  setTabOrder(Previous, NewGameBtn);
   setTabOrder(NewGameBtn, Memo1);
   setTabOrder(Memo1, Levelbar);
   setTabOrder(Levelbar, StaticText1);
@@ -230,6 +240,31 @@ void TForm1::BuildCreditLine() {
   StaticText1->installEventFilter(this);
 }
 
+// The band of letter keys, hidden until the window is large enough for it;
+// it lays itself out, so the zoomed layout does not hold it.
+void TForm1::BuildBand() {
+  Band = new TLetterBand(Edit1, this);
+  Band->hide();
+}
+
+QSize TForm1::BandedSize() const { return ZoomOneSize + QSize(0, TLetterBand::ZoomOneHeight); }
+
+bool TForm1::HoldsBand(QSize Size) const {
+  const QSize Least = BandedSize();
+  return Size.width() >= Least.width() && Size.height() >= Least.height();
+}
+
+qreal TForm1::OpeningZoom() const {
+  const QScreen* Screen = screen();
+  if (!Screen) return 1;
+  // Before FitToDesktop the layout's size is the one it is built for.
+  const QSize One = ZoomOneSize.isValid() ? ZoomOneSize : WindowPlace.size();
+  const QSize Room = Screen->availableGeometry().size();
+  const QSize Banded = One + QSize(0, TLetterBand::ZoomOneHeight);
+  const bool Band = Room.width() >= Banded.width() && Room.height() >= Banded.height();
+  return FittingZoom(Room, Band ? Banded : One);
+}
+
 // What makes the window at home on a desktop, once its controls are built:
 // its icon, Return and Enter on the focused button, a trackbar that takes the
 // focus by Tab but not from the letter box at a click, focus rings that show
@@ -259,7 +294,7 @@ void TForm1::FitToDesktop() {
   const QRect Extent = ControlsExtent(*this);
   ZoomOneSize = MinimumWindowSize(*this, Extent).expandedTo(WindowPlace.size());
   // The controls stand as built: the layout at zoom 1 from the left edge.
-  Fitted = TFitted{1, 0, Extent};
+  Fitted = TFitted{1, 0, Extent, false};
   resize(size().expandedTo(ZoomOneSize));
   BoundMinimumSize();
 }
@@ -278,16 +313,20 @@ void TForm1::BoundMinimumSize() {
 
 void TForm1::FitLayout() {
   if (width() <= 0 || height() <= 0) return;
-  const TZoom Wanted{FittingZoom(size(), ZoomOneSize)};
+  // From the size that holds the band on, the zoom counts it.
+  const bool Banded = HoldsBand(size());
+  const TZoom Wanted{FittingZoom(size(), Banded ? BandedSize() : ZoomOneSize)};
   // A new size that asks for the zoom and the place the controls have, and
   // holds them (as when the window first grows to hold its longest texts),
   // changes only the credit line along the bottom.
-  if (Fitted && Fitted->Zoom == Wanted.Factor &&
+  if (Fitted && Fitted->Banded == Banded && Fitted->Zoom == Wanted.Factor &&
       Fitted->Left == CentredLeft(width(), ZoomOneSize.width(), Wanted) && Fits(Fitted->Extent)) {
+    SetWindowZoom(CurrentZoom.Factor);  // the start-up's guess at it no longer holds
     PlaceStaticText1();
     return;
   }
   Fitted.reset();
+  if (Band->isHidden() == Banded) Band->setVisible(Banded);
   TZoom Zoom = Wanted;
   // Text does not grow exactly in step with its font: where it comes out
   // wider or taller than the zoom foresaw, the zoom goes down until every
@@ -296,7 +335,7 @@ void TForm1::FitLayout() {
     const int Left = LayOut(Zoom);
     const QRect Extent = ControlsExtent(*this);
     if (Fits(Extent)) {
-      if (Try == 0) Fitted = TFitted{Zoom.Factor, Left, Extent};
+      if (Try == 0) Fitted = TFitted{Zoom.Factor, Left, Extent, Banded};
       break;
     }
     const int Room = height() - StaticText1->height();
@@ -312,9 +351,17 @@ bool TForm1::Fits(const QRect& Extent) const {
 
 int TForm1::LayOut(const TZoom& Zoom) {
   CurrentZoom = Zoom;
+  SetWindowZoom(Zoom.Factor);  // the dialogs and boxes follow it
   const int Left = CentredLeft(width(), ZoomOneSize.width(), Zoom);
   Layout.Apply(Zoom, Left);
   GallowsImage->SetZoom(Zoom.Factor);
+  if (!Band->isHidden()) {
+    // Below the layout, above the credit line, as wide as the layout.
+    const QRect Box(0, ZoomOneSize.height() - CreditHeight, ZoomOneSize.width(),
+                    TLetterBand::ZoomOneHeight);
+    Band->setGeometry(Zoom.Place(Box).translated(Left, 0));
+    Band->LayOut(Zoom, ZoomOneSize.width());
+  }
   FitLines(Memo1);
   PlaceStaticText1();
   return Left;

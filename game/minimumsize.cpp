@@ -8,6 +8,7 @@
 
 #include "form1.h"
 #include "guesswording.h"
+#include "letterband.h"
 #include "rules.h"
 
 namespace {
@@ -56,8 +57,11 @@ QRect ControlsExtent(const TForm1& Form) {
   // Every control of the window carries its name; the credit line is laid
   // along the bottom below them, and anything unnamed is no control.
   QRect Extent;
+  // The band of letter keys counts only where it shows.
   for (const QWidget* Child : Form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (!Child->objectName().isEmpty() && Child != Form.StaticText1) Extent |= Child->geometry();
+    if (!Child->objectName().isEmpty() && Child != Form.StaticText1 &&
+        !(Child == static_cast<const QWidget*>(Form.Band) && Child->isHidden()))
+      Extent |= Child->geometry();
   for (const auto& [Label, Texts] : ChangingTexts(Form))
     Extent |= QRect(Label->pos(), LabelSize(Label, Texts));
   return Extent;

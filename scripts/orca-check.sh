@@ -3,7 +3,9 @@
 # Plays the game as a blind player would and prints what the screen reader
 # said for every key: the game runs on a virtual X screen with a window
 # manager, Orca reads it through AT-SPI in a D-Bus session of its own, and
-# keys are typed with xdotool. Two games at level 3: one won, one lost.
+# keys are typed with xdotool. Two games at level 3: one won, one lost, the
+# second partly on the letter keys under the game (the 1280 x 1024 screen
+# holds them).
 #
 #   scripts/orca-check.sh [build dir]        (default: build)
 #
@@ -120,9 +122,15 @@ step "z: a miss" z
 step "o: a hit" o
 step "w: the word complete, a win" w
 step "q: a letter after the end" q
+step "Tab: to the letter keys, A" Tab
 step "Tab: to New Game" Tab
 step "Space: New Game" space
-for key in a b d e f g h i j k l; do step "$key: a miss" "$key"; done
+step "Tab: from the letter box to the letter keys, A" Tab
+step "Right: B" Right
+step "Space: B pressed, a miss" space
+step "Down: O" Down
+step "Space: O pressed, a hit" space
+for key in a d e f g h i j k l; do step "$key: a miss" "$key"; done
 step "m: the twelfth miss, the figure complete, a loss" m
 step "Return: close the message box" Return
 step "x: a letter after the end" x

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -16,6 +17,8 @@
 #include <string>
 
 #include "form1.h"
+#include "letterband.h"
+#include "letterkey.h"
 #include "stderrui.h"
 #include "udict.h"
 
@@ -27,6 +30,19 @@ void TypeKey(QWidget* Target, QChar Letter) {
   QKeyEvent Release(QEvent::KeyRelease, Key, Qt::NoModifier, QString(Letter));
   QApplication::sendEvent(Target, &Press);
   QApplication::sendEvent(Target, &Release);
+}
+
+// A click of the band's key for Letter, as the mouse makes one.
+void ClickKey(TForm1& Form, QChar Letter) {
+  QWidget* Key = Form.Band->Key(static_cast<char>(Letter.toUpper().unicode()));
+  if (!Key || !Key->isVisible()) return;
+  const QPointF At = QRectF(Key->rect()).center();
+  QMouseEvent Press(QEvent::MouseButtonPress, At, Key->mapToGlobal(At), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent Release(QEvent::MouseButtonRelease, At, Key->mapToGlobal(At), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(Key, &Press);
+  QApplication::sendEvent(Key, &Release);
 }
 
 }  // namespace
@@ -50,7 +66,13 @@ int main(int argc, char* argv[]) {
   Form.setGeometry(Form.screen()->availableGeometry());
   Form.showMaximized();
   Form.NewGameBtn->click();
-  for (QChar Letter : QString::fromLocal8Bit(argv[4])) TypeKey(Form.Edit1, Letter);
+  // SHOT_CLICK set: the letters are clicked on the letter keys instead.
+  // From the event loop, so that a lost game's message box is photographed.
+  const bool Click = qEnvironmentVariableIsSet("SHOT_CLICK");
+  const QString Letters = QString::fromLocal8Bit(argv[4]);
+  QTimer::singleShot(0, [&Form, Click, Letters] {
+    for (QChar Letter : Letters) Click ? ClickKey(Form, Letter) : TypeKey(Form.Edit1, Letter);
+  });
   std::cerr << "secret word: " << Form.SecretWord << '\n';
 
   QTimer::singleShot(500, [] {

@@ -6,10 +6,15 @@
 # then photographed with ImageMagick's import.
 #
 #   scripts/screenshot.sh [build dir]     (default: build, configured with the tests)
+#
+# SHOT_OUT, SHOT_SCREEN (1280x800), SHOT_SEED, SHOT_LEVEL and SHOT_LETTERS
+# change the picture, its screen and the game; SHOT_CLICK=1 clicks the
+# letters on the window's letter keys instead of typing them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
-out=$root/docs/screenshot.png
+out=${SHOT_OUT:-$root/docs/screenshot.png}
+screen=${SHOT_SCREEN:-1280x800}
 # A game at level 7 on the word BELIEF, six misses in.
 seed=${SHOT_SEED:-3}
 level=${SHOT_LEVEL:-7}
@@ -17,7 +22,7 @@ letters=${SHOT_LETTERS:-etaoinsrl}
 
 cmake --build "$build" --target hangman hangman-screenshot >/dev/null
 
-xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
   set -euo pipefail
   helper=$1 words=$2 out=$3
   shift 3

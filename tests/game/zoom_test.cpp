@@ -178,7 +178,8 @@ void TestZoom::twiceTheSize() {
   QVERIFY(Control);
   const TShape One = ShapeOf(Control);
 
-  Window->resize(Window->LayoutSize() * 2);
+  // Twice the size with the band below the layout: the zoom counts it.
+  Window->resize(Window->BandedSize() * 2);
   QCOMPARE(Window->Zoom().Factor, qreal(2));
   const TShape Two = ShapeOf(Control);
   QVERIFY2(Near(Two.Geometry.x(), 2 * One.Geometry.x()),
@@ -261,8 +262,8 @@ void TestZoom::centredInAWideWindow() {
   TGameWindow Window;
   Window->resize(1920, 1050);
   const qreal Zoom = Window->Zoom().Factor;
-  // Nearly twice the size: the height is what limits it.
-  QVERIFY2(Zoom > 2 && Zoom <= 1050.0 / Window->LayoutSize().height(),
+  // The height is what limits it, the band of letter keys counted.
+  QVERIFY2(Zoom > 1.6 && Zoom <= 1050.0 / Window->BandedSize().height(),
            qPrintable(QString::number(Zoom)));
   const int Used = qRound(Window->LayoutSize().width() * Zoom);
   const int Left = Window->Panel2->x() - qRound(8 * Zoom);
@@ -346,7 +347,7 @@ void TestZoom::resizeMidGame() {
   QCOMPARE(Window->GallowsImage->grab().toImage(), Picture);
 
   // The game goes on where it was, at the new zoom.
-  Window->resize(Window->LayoutSize() * 2);
+  Window->resize(Window->BandedSize() * 2);
   Window.Type("cw");
   QCOMPARE(Window->WordLbl->text(), QString("C O W "));
   QCOMPARE(Window->DeadLbl->text(), QString(ReprieveText));
@@ -400,7 +401,7 @@ void TestZoom::sameZoomMovesOnlyTheCreditLine() {
   Window.LoadWords(WritePlainWords(Dir, {"cow"}));
   Window.SetLevel(3);
   Window.NewGame();
-  for (const QSize Size : {Window->LayoutSize(), Window->LayoutSize() * 2}) {
+  for (const QSize Size : {Window->LayoutSize(), Window->BandedSize() * 2}) {
     Window->resize(Size);
     const qreal Zoom = Window->Zoom().Factor;
     QList<QRect> Places;
@@ -419,7 +420,7 @@ void TestZoom::sameZoomMovesOnlyTheCreditLine() {
 // in the new width.
 void TestZoom::widerAtTheSameZoomCentresAgain() {
   TGameWindow Window;
-  Window->resize(Window->LayoutSize() * 2);
+  Window->resize(Window->BandedSize() * 2);  // zoom 2, the band of letter keys counted
   const qreal Zoom = Window->Zoom().Factor;
   const int Left = Window->Panel2->x();
   for (const int Wider : {200, 201, 2}) {

@@ -15,6 +15,8 @@
 #include "guesswording.h"
 #include "image.h"
 #include "lengthdlg.h"
+#include "letterband.h"
+#include "letterkey.h"
 #include "minidata.h"
 #include "playtest.h"
 #include "wordhelp.h"
@@ -38,6 +40,8 @@ class TPlayTest : public QObject {
   void lengthAsked_data();
   void lengthAsked();
   void computerGameEndedMidway();
+  void keysForTheOtherPlayer();
+  void keysShowTheComputersLetters();
 
  private:
   TTempDir Dir;
@@ -315,6 +319,63 @@ void TPlayTest::computerGameEndedMidway() {
   QVERIFY(P.Window.Boxes.Texts.isEmpty());
   QVERIFY(!QApplication::activeModalWidget());
   QVERIFY(P.Window->close());
+}
+
+// Two players: the one who guesses has the same keys, playing the friend's
+// word by clicks alone.
+void TPlayTest::keysForTheOtherPlayer() {
+  TPlayWindows P(TPlayMode::TwoPlayers);
+  P.Window.LoadWords(WritePlainWords(Dir, {"cow", "tiger"}));
+  P.Window.SetLevel(5);
+  P.Window->resize(800, 700);
+  P.Window.NewGame();
+  QVERIFY(P.TypeSecretWord("tiger"));
+  TLetterBand* Band = P.Window->Band;
+  QVERIFY(Band->isVisible());
+  QVERIFY(Band->Playable());
+  for (char Letter : std::string("TXIGER")) {
+    QTest::mouseClick(Band->Key(Letter), Qt::LeftButton);
+    QCOMPARE(Band->Key(Letter)->State(),
+             Letter == 'X' ? TLetterKey::TState::NotInWord : TLetterKey::TState::InWord);
+  }
+  QCOMPARE(P.Window->DeadLbl->text(), QString(ReprieveText));
+  QCOMPARE(P.Window->SecretWord, std::string("TIGER"));
+}
+
+// The computer guesses: each of its letters shows on its key as the player
+// answers, and the keys take no clicks, during the game or after it.
+void TPlayTest::keysShowTheComputersLetters() {
+  TPlayWindows P(TPlayMode::ComputerGuesses);
+  P.Window.LoadWords(WritePlainWords(Dir, {"cat", "cot", "cow", "dog"}));
+  P.Window.SetLevel(3);
+  P.Window->resize(800, 700);
+  P.Computer()->Game.Strategy.Random.seed(3);
+  P.Window.NewGame();
+  TLengthDlg& Length = *P.Computer()->LengthDlg;
+  QVERIFY(QTest::qWaitForWindowActive(&Length));
+  QTest::keyClick(Length.LengthBox, Qt::Key_Return);
+  TLetterBand* Band = P.Window->Band;
+  QVERIFY(!Band->Playable());
+  std::string Guessed;
+  while (P.Computer()->State() == TState::Playing && Guessed.size() <= 26) {
+    const char Letter = P.ScoreDialog->Letter;
+    Guessed += Letter;
+    QCOMPARE(Band->Key(Letter)->State(), TLetterKey::TState::NotTried);
+    QVERIFY(P.MarkFor("COW"));
+    QCOMPARE(Band->Key(Letter)->State(), std::string("COW").find(Letter) != std::string::npos
+                                             ? TLetterKey::TState::InWord
+                                             : TLetterKey::TState::NotInWord);
+  }
+  QCOMPARE(int(P.Computer()->State()), int(TState::Won));
+  for (char Letter = 'A'; Letter <= 'Z'; ++Letter)
+    if (Guessed.find(Letter) == std::string::npos)
+      QCOMPARE(Band->Key(Letter)->State(), TLetterKey::TState::NotTried);
+  const QString Guesses = P.Window->Guesseslbl->text();
+  const auto Beeps = P.Window.Sound.Asked.size();
+  QTest::mouseClick(Band->Key('Z'), Qt::LeftButton);
+  QCOMPARE(P.Window->Guesseslbl->text(), Guesses);
+  QCOMPARE(P.Window.Sound.Asked.size(), Beeps);
+  QCOMPARE(Band->Key('Z')->State(), TLetterKey::TState::NotTried);
 }
 
 QTEST_MAIN(TPlayTest)

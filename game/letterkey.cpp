@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "letterkey.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "colours.h"
+
+QString KeyName(char Letter, TLetterKey::TState State) {
+  const QString Name(QLatin1Char{Letter});
+  switch (State) {
+    case TLetterKey::TState::InWord:
+      return Name + ", in the word";
+    case TLetterKey::TState::NotInWord:
+      return Name + ", not in the word";
+    default:
+      return Name + ", not tried";
+  }
+}
+
+TLetterKey::TLetterKey(char Letter, QWidget* parent) : QAbstractButton(parent), KeyLetter(Letter) {
+  setObjectName(QStringLiteral("Key%1").arg(QLatin1Char{Letter}));
+  setText(QString(QLatin1Char{Letter}));
+  setAccessibleName(KeyName(Letter, KeyState));
+  // The band gives the Tab stop to one key at a time; a click never takes
+  // the focus from the letter box.
+  setFocusPolicy(Qt::NoFocus);
+  setCursor(Qt::PointingHandCursor);
+}
+
+void TLetterKey::SetState(TState State) {
+  if (State == KeyState) return;
+  KeyState = State;
+  setAccessibleName(KeyName(KeyLetter, KeyState));
+  update();
+}
+
+QSize TLetterKey::sizeHint() const { return {40, 32}; }
+
+void TLetterKey::paintEvent(QPaintEvent*) {
+  QPainter Painter(this);
+  Painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF Box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  QColor Face = Qt::white, Ink = Qt::black;
+  if (KeyState == TState::InWord) Face = Blue, Ink = Qt::white;
+  if (KeyState == TState::NotInWord) Face = Red, Ink = Qt::white;
+  if (isDown() && KeyState == TState::NotTried) Face = Aqua;
+  const qreal Line = std::max(1.0, height() / 16.0);
+  Painter.setPen(QPen(Qt::black, Line));
+  Painter.setBrush(Face);
+  Painter.drawRoundedRect(Box.adjusted(Line / 2, Line / 2, -Line / 2, -Line / 2), Line * 2,
+                          Line * 2);
+
+  Painter.setPen(Ink);
+  Painter.setFont(font());
+  Painter.drawText(rect(), Qt::AlignCenter, text());
+
+  QPen Mark(Ink, Line * 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  Painter.setPen(Mark);
+  Painter.setBrush(Qt::NoBrush);
+  const qreal W = width(), H = height();
+  if (KeyState == TState::InWord) {
+    // A tick in the lower right corner.
+    QPainterPath Tick;
+    Tick.moveTo(W * 0.70, H * 0.72);
+    Tick.lineTo(W * 0.78, H * 0.82);
+    Tick.lineTo(W * 0.92, H * 0.58);
+    Painter.drawPath(Tick);
+  } else if (KeyState == TState::NotInWord) {
+    // The letter struck through from corner to corner.
+    Painter.drawLine(QPointF(W * 0.22, H * 0.80), QPointF(W * 0.78, H * 0.20));
+  }
+  if (hasFocus()) {
+    Painter.setPen(QPen(Ink, Line, Qt::DotLine));
+    Painter.drawRect(Box.adjusted(Line * 2.5, Line * 2.5, -Line * 2.5, -Line * 2.5));
+  }
+}
+
+void TLetterKey::keyPressEvent(QKeyEvent* Event) {
+  switch (Event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      emit MoveAsked(this, Event->key());
+      return;
+    default:
+      break;
+  }
+  const QString Text = Event->text();
+  if (Text.size() == 1 && Text[0].isLetter() && Text[0].unicode() < 128 &&
+      !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    emit LetterTyped(static_cast<char>(Text[0].toUpper().unicode()));
+    return;
+  }
+  QAbstractButton::keyPressEvent(Event);
+}
+
+void TLetterKey::mouseReleaseEvent(QMouseEvent* Event) {
+  ByPointer = true;
+  QAbstractButton::mouseReleaseEvent(Event);
+  ByPointer = false;
+}
