@@ -2,23 +2,33 @@
 #include "choosewords.h"
 
 #include <QFileDialog>
+#include <algorithm>
 
 #include "dicform.h"
 #include "form1.h"
 #include "messagebox.h"
 #include "playerwords.h"
+#include "teacherlist.h"
 #include "udict.h"
 
 namespace {
 
+// A teacher's vocabulary file, offered beside the dialog's own filters.
+constexpr char KvtmlFilter[] = "KVTML files (*.kvtml)";
+
 // The file chosen in the dictionary form's dialog, shown on its text
-// filter; "" when cancelled. The dialog goes back to its own filter after.
+// filter; "" when cancelled. The dialog goes back to its own filters after.
 std::string ChooseTextFile() {
   QFileDialog* Dialog = DicForm ? DicForm->OpenDialog() : nullptr;
   if (!Dialog || !MainDic.UI) return {};
   const QString Before = Dialog->selectedNameFilter();
+  const QStringList Filters = Dialog->nameFilters();
+  QStringList WithKvtml = Filters;
+  WithKvtml.insert(std::max<qsizetype>(0, WithKvtml.size() - 1), KvtmlFilter);
+  Dialog->setNameFilters(WithKvtml);
   Dialog->selectNameFilter("Text files (*.txt)");
   const std::string Chosen = MainDic.UI->ChooseFile();
+  Dialog->setNameFilters(Filters);
   Dialog->selectNameFilter(Before);
   return Chosen;
 }
@@ -26,10 +36,16 @@ std::string ChooseTextFile() {
 }  // namespace
 
 QString ChooseStartUpWords(TForm1& MainForm, const TWordsChoice& Otherwise,
-                           const std::string& GameList) {
+                           const std::string& GameList, std::map<std::string, QString>* Hints) {
   // Nothing is loaded yet, so loading with no name would only ask for one.
   const std::string Chosen = ChooseTextFile();
   if (Chosen.empty()) return LoadStartUpWords(MainForm, Otherwise, GameList);
+  if (const std::optional<TTeacherList> Teacher = ReadTeacherList(Chosen)) {
+    if (!LoadTeacherList(*Teacher, Chosen, &MainForm))
+      return LoadStartUpWords(MainForm, Otherwise, GameList);
+    if (Hints) *Hints = Teacher->Words.Hints;
+    return {};
+  }
   const TPlayerList List = ReadPlayerList(Chosen);
   if (List.Failure != TListFailure::None) {
     ShowMessage(&MainForm, TPlayerWordsText::FallBack(Chosen, List, Otherwise.File));

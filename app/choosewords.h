@@ -9,12 +9,16 @@
 #pragma once
 
 #include <QString>
+#include <map>
 #include <string>
 
 #include "wordchoice.h"
 
 class TForm1;
 
-// Returns the report of the words skipped, "" for none (playerwords.h).
+// Returns the report of the words skipped, "" for none (playerwords.h). A
+// KVTML file or a word-tab-hint list may be chosen too (the dialog offers
+// "KVTML files" beside its own filters); its hints then go to Hints.
 QString ChooseStartUpWords(TForm1& MainForm, const TWordsChoice& Otherwise,
-                           const std::string& GameList);
+                           const std::string& GameList,
+                           std::map<std::string, QString>* Hints = nullptr);

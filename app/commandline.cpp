@@ -130,7 +130,13 @@ TGameCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
       "computer-guesses",
       "The computer guesses your word: New Game asks its length, and you "
       "mark where each letter the computer guesses belongs.");
+  const QCommandLineOption ListCategories("list-categories",
+                                          "Print the categories of words, one a line, and exit.");
+  const QCommandLineOption Category(
+      "category", "Play with the words of the category NAME (as listed, in any case).", "NAME");
   Parser.addOption(Words);
+  Parser.addOption(ListCategories);
+  Parser.addOption(Category);
   Parser.addOption(ChooseWords);
   Parser.addOption(TwoPlayers);
   Parser.addOption(ComputerGuesses);
@@ -190,6 +196,16 @@ TGameCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
     Result.HasWordsFile = true;
   }
   Result.ChooseWords = Parser.isSet(ChooseWords);
+  Result.ListCategories = Parser.isSet(ListCategories);
+  if (Parser.isSet(Category)) {
+    Result.Category = ToBytes(Parser.values(Category).constLast());
+    if (Result.Category.empty()) return UsageError(Program, "Option 'category' needs a name.");
+    // A category is a list of words of its own: another list besides it is
+    // a mistake, not a choice to guess at.
+    if (Result.HasWordsFile || Result.ChooseWords)
+      return UsageError(Program,
+                        "Option 'category' cannot be used with 'words' or 'choose-words'.");
+  }
   // One game a run: two ways at once is a mistake, not a choice to guess at.
   if (Parser.isSet(TwoPlayers) && Parser.isSet(ComputerGuesses))
     return UsageError(Program,

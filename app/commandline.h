@@ -21,8 +21,10 @@ struct TGameCommandLine {
   std::string Error;   // one line naming what was wrong, with a hint to --help
 
   bool HasWordsFile = false;
-  std::string WordsFile;     // --words FILE: read in place of the usual list
-  bool ChooseWords = false;  // --choose-words: the open-file dialog before the window
+  std::string WordsFile;        // --words FILE: read in place of the usual list
+  bool ChooseWords = false;     // --choose-words: the open-file dialog before the window
+  bool ListCategories = false;  // --list-categories: print them, one a line, and exit
+  std::string Category;         // --category NAME: play its words; "" for the usual list
   // The way of playing: the computer's word unless one of these is set;
   // both at once are refused.
   bool TwoPlayers = false;       // --two-players: a friend types the secret word

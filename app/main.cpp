@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "appicon.h"
+#include "category.h"
 #include "choosewords.h"
 #include "commandline.h"
 #include "display.h"
@@ -17,8 +18,11 @@
 #include "playmode.h"
 #include "quitwhenpainted.h"
 #include "startup.h"
+#include "teacherlist.h"
 #include "udict.h"
 #include "wordchoice.h"
+#include "wordhelp.h"
+#include "wordnet.h"
 
 int main(int argc, char* argv[]) {
   // Read before the application is made: --help and a mistyped option need
@@ -28,6 +32,25 @@ int main(int argc, char* argv[]) {
     std::fputs(Line.Output.c_str(), stdout);
     std::fputs(Line.Error.c_str(), stderr);
     return Line.ExitCode;
+  }
+  // Categories need no display: listed, or a chosen one read, before any.
+  if (Line.ListCategories) {
+    for (const QString& Name : PlayerCatalogue().Names()) std::puts(Name.toUtf8().constData());
+    return 0;
+  }
+  std::optional<TCategory> Category;
+  if (!Line.Category.empty()) {
+    Category = PlayerCatalogue().Load(QString::fromStdString(Line.Category));
+    const char* Wrong = !Category                       ? "no category is called"
+                        : Category->AllWords            ? nullptr
+                        : Category->Words.Words.empty() ? "there are no words in the category"
+                                                        : nullptr;
+    if (Wrong) {
+      std::fprintf(stderr, "%s: %s '%s'. Try '%s --list-categories'.\n", Line.Program.c_str(),
+                   Wrong, Line.Category.c_str(), Line.Program.c_str());
+      return UsageExitCode;
+    }
+    if (Category->AllWords) Category.reset();
   }
   // Qt's -display names the X11 display as DISPLAY would.
   const auto Getenv = [&Line](const char* Name) -> const char* {
@@ -50,8 +73,14 @@ int main(int argc, char* argv[]) {
   // that cannot play stops the run before any window.
   const std::string GameList = ExecutableFolder() + "/" + WordsFileName;
   const TWordsChoice Words = ChooseWordsFile(Line, std::getenv, ExecutableFolder());
+  // A category's words, or a teacher's list with hints (a player's list
+  // that is a KVTML file or word-tab-hint lines), stand in for the list.
+  const std::optional<TTeacherList> Teacher =
+      Category || Line.ChooseWords || Words.Source == TWordsSource::Game
+          ? std::nullopt
+          : ReadTeacherList(Words.File);
   std::optional<TPlayerList> Given;
-  if (Words.Source == TWordsSource::CommandLine) {
+  if (Words.Source == TWordsSource::CommandLine && !Category && !Teacher) {
     Given = ReadPlayerList(Words.File);
     if (Given->Failure != TListFailure::None) {
       std::fprintf(stderr, "%s: %s: %s\n", Line.Program.c_str(),
@@ -60,22 +89,48 @@ int main(int argc, char* argv[]) {
       return UsageExitCode;
     }
   }
+  if (Teacher && !Teacher->Error.isEmpty() && Words.Source == TWordsSource::CommandLine) {
+    std::fprintf(stderr, "%s: %s: %s\n", Line.Program.c_str(),
+                 ShownFileName(Words.File).toLocal8Bit().constData(),
+                 Teacher->Error.toLocal8Bit().constData());
+    return UsageExitCode;
+  }
+  // What the words mean, told at the end of a game: WordNet's for an English
+  // player, and the category's own hints; nothing is read until then.
+  const TWordNet WordNet(TLexiconPaths::FromEnvironment().WordNet);
+  TWordHelp WordHelp(IsEnglishLanguage(PlayerLanguage()) ? &WordNet : nullptr,
+                     Category  ? Category->Words.Hints
+                     : Teacher ? Teacher->Words.Hints
+                               : std::map<std::string, QString>{});
+  if (Category) LoadCategoryWords(MainDic, Category->Words.Words);
   // The game's own list is loaded as the main window is made; a player's
   // once every window exists.
-  const bool GameListNow = !Line.ChooseWords && Words.Source == TWordsSource::Game;
+  const bool GameListNow = !Line.ChooseWords && !Category && Words.Source == TWordsSource::Game;
   TWindows Windows(GameListNow ? std::optional<std::string>(Words.File) : std::nullopt);
   QString Skipped;
-  if (Line.ChooseWords)
-    Skipped = ChooseStartUpWords(*Windows.MainForm, Words, GameList);
-  else if (!GameListNow)
+  if (Category) {
+  } else if (Teacher) {
+    // From the data folder, a list that cannot play is named and the
+    // game's own plays.
+    if (!LoadTeacherList(*Teacher, Words.File, Windows.MainForm.get()))
+      Windows.MainForm->LoadWords(GameList);
+  } else if (Line.ChooseWords) {
+    std::map<std::string, QString> Hints;
+    Skipped = ChooseStartUpWords(*Windows.MainForm, Words, GameList, &Hints);
+    WordHelp.SetHints(std::move(Hints));
+  } else if (!GameListNow) {
     Skipped = LoadStartUpWords(*Windows.MainForm, Words, GameList, Given ? &*Given : nullptr);
+  }
   // The way of playing takes over New Game; made after the windows, it is
   // gone before them.
   const TPlayMode Mode = Line.TwoPlayers        ? TPlayMode::TwoPlayers
                          : Line.ComputerGuesses ? TPlayMode::ComputerGuesses
                                                 : TPlayMode::ComputersWord;
+  Windows.MainForm->WordHelp = &WordHelp;
   const std::unique_ptr<QObject> Play =
       StartPlay(Mode, *Windows.MainForm, *Windows.WordDialog, *Windows.ScoreDialog);
+  if (Category)
+    Windows.MainForm->setWindowTitle(Windows.MainForm->windowTitle() + " - " + Category->Name);
 
   // With HANGMAN_EXIT_WHEN_SHOWN set, the start-up benchmark's stopwatch:
   // quits once the main window has been painted, saying how many words were

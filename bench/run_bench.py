@@ -35,7 +35,11 @@ LISTS = [
 ]
 MAIN_LIST = "insane"
 # The figures printed again, beside their targets, after the table.
-HEADLINE = [("4", "NextWord"), ("4b", "Lookup"), ("6", "Start-up")]
+HEADLINE = [("4", "NextWord"), ("4b", "Lookup"), ("6", "Start-up"), ("6c", "Start-up"),
+            ("9", "Meaning")]
+CATEGORY = "Animals"
+CATEGORY_DATA = "/usr/share/apps/kvtml/en"
+WORDNET_COUNTS = "/usr/share/wordnet/cntlist.rev"
 PIPELINE = "tr 'A-Z' 'a-z' < \"$1\" | tr -cs 'a-z' '\\n' | LC_ALL=C sort -u > /dev/null"
 
 
@@ -182,7 +186,8 @@ def wall_time(command, env, limit=30):
     4 ... ms), which would round a run of 37 ms up to 63. A run past limit
     seconds is killed and fails."""
     start = time.perf_counter()
-    process = subprocess.Popen([command], stdout=subprocess.DEVNULL,
+    process = subprocess.Popen([command] if isinstance(command, str) else command,
+                               stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL, env=env)
     watchdog = threading.Timer(limit, process.kill)
     watchdog.start()
@@ -201,7 +206,8 @@ def start_up(game, floors, runs, env):
     of the pairwise ratios of the game to each floor; None with a reason when
     the game cannot be timed."""
     try:
-        probe = subprocess.run([game], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+        probe = subprocess.run([game] if isinstance(game, str) else game,
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                env=env, timeout=30, text=True)
     except subprocess.TimeoutExpired:
         return None, "the game did not exit once shown (HANGMAN_EXIT_WHEN_SHOWN)"
@@ -261,7 +267,7 @@ class Table:
     def print_targets(self, keys):
         """The figures of keys (key and the start of the figure's name), each
         beside its target, as one short list after the table."""
-        print("\nThe three figures with targets of this round:")
+        print("\nThe figures with targets of this round:")
         for key, start in keys:
             rows = [r for r in self.rows if r["key"] == key and r["figure"].startswith(start)
                     and r["target"]]
@@ -386,6 +392,7 @@ def main():
         resize_reason = "the built word list is missing"
 
     startup, startup_reason = None, "the game or a floor program is not built"
+    category, category_reason = None, startup_reason
     # The window of controls first: its ratio is the one with a target.
     floors = [os.path.join(bench_dir, "qt_controls_floor"), os.path.join(bench_dir, "qt_floor")]
     built = built_game(build)
@@ -399,6 +406,24 @@ def main():
             with tempfile.TemporaryDirectory(prefix="hangman-bench-home-") as home:
                 startup, startup_reason = start_up(game, floors, 2 * runs + 1,
                                                    player_env(home))
+            # The same with a category of Debian's data: its vocabulary file
+            # and WordNet's sense counts read in place of the list.
+            if os.path.isdir(CATEGORY_DATA) and os.path.exists(WORDNET_COUNTS):
+                print("Timing the start-up in the category %s..." % CATEGORY)
+                with tempfile.TemporaryDirectory(prefix="hangman-bench-home-") as home:
+                    category, category_reason = start_up(
+                        [game, "--category", CATEGORY], floors, 2 * runs + 1,
+                        dict(player_env(home), LC_ALL="en_US.UTF-8"))
+            else:
+                category_reason = "kdeedu-kvtml-data or wordnet-base is not installed"
+
+    meaning, meaning_reason = None, "bench_meaning not built"
+    meaning_program = os.path.join(bench_dir, "bench_meaning")
+    if os.access(meaning_program, os.X_OK) and os.path.exists(WORDNET_COUNTS):
+        print("Timing a word's meaning...")
+        meaning = google_benchmark([meaning_program], repetitions, min_time)
+    elif os.access(meaning_program, os.X_OK):
+        meaning_reason = "wordnet-base is not installed"
 
     table = Table()
     # 1. Plain load.
@@ -545,6 +570,26 @@ def main():
                   "empty Qt window %s" % ms(startup["floor_seconds"][1]), startup["ratio"][1])
     else:
         table.na("6", "Start-up to window shown", startup_reason, ("<=", 1.35))
+    if category:
+        table.add("6c", "Start-up in the category %s, %d words" % (CATEGORY, category["words"]),
+                  ms(category["game_seconds"]),
+                  "Qt window of controls %s" % ms(category["floor_seconds"][0]),
+                  category["ratio"][0], ("<=", 1.35),
+                  "--category %s with Debian's KVTML files and WordNet" % CATEGORY)
+    else:
+        table.na("6c", "Start-up in a category", category_reason, ("<=", 1.35))
+
+    # 9. A word's meaning, held against a millisecond.
+    if meaning:
+        for name, figure in (("FirstDefinitionWarm", "Meaning of a word"),
+                             ("FirstDefinitionCold", "Meaning of a run's first word")):
+            seconds = meaning[name]["seconds"]
+            table.add("9", figure, ms(seconds), "a millisecond", seconds / 1e-3, ("<=", 1),
+                      "" if name.endswith("Cold") else
+                      "WordNet's first definition through its inflection rules, 15 words in "
+                      "turn, one a miss; Cold maps the files first")
+    else:
+        table.na("9", "Meaning of a word", meaning_reason, ("<=", 1))
 
     # 7. A resize step: held against a frame at 60 Hz, which it must stay well under.
     frame = 1 / 60
@@ -574,7 +619,8 @@ def main():
             "raw": {"bench_dict": gb, "pipeline": pipe, "pipeline_shuffled": pipe_shuffled,
                     "memory": memory, "plain_memory": plain_memory, "tricky": tricky,
                     "guess": guesses, "guess_rates": rates,
-                    "startup": startup, "resize": resize},
+                    "startup": startup, "category_startup": category,
+                    "meaning": meaning, "resize": resize},
         }, target, indent=1)
     print("written to " + out)
 

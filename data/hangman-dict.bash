@@ -12,7 +12,7 @@ _hangman_dict() {
     cword=$COMP_CWORD
   fi
 
-  local commands="convert lookup list flag stats words guess solve help"
+  local commands="convert lookup list flag stats words guess solve meaning categories help"
   if [ "$cword" -eq 1 ]; then
     mapfile -t COMPREPLY < <(compgen -W "$commands --help --version" -- "$cur")
     return
@@ -31,7 +31,7 @@ _hangman_dict() {
       mapfile -t COMPREPLY < <(compgen -W "40 20 10" -- "$cur")
       return
       ;;
-    --letters | --lengths | --missed | --seed | --mistakes)
+    --letters | --lengths | --missed | --seed | --mistakes | --language)
       return
       ;;
   esac
@@ -44,8 +44,9 @@ _hangman_dict() {
     words) options="--verbose --force" ;;
     guess) options="--missed --seed --mistakes" ;;
     solve) options="--mistakes --seed" ;;
+    categories) options="--language" ;;
     help)
-      mapfile -t COMPREPLY < <(compgen -W "convert lookup list flag stats words guess solve" -- "$cur")
+      mapfile -t COMPREPLY < <(compgen -W "convert lookup list flag stats words guess solve meaning categories" -- "$cur")
       return
       ;;
   esac

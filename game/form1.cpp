@@ -27,6 +27,7 @@
 #include "messagebox.h"
 #include "qtdicui.h"
 #include "udict.h"
+#include "wordhelp.h"
 
 TForm1* Form1 = nullptr;
 
@@ -158,8 +159,11 @@ void TForm1::ShowGuess([[maybe_unused]] char Letter, const TGuessOutcome& Outcom
     EndGame();
   }
   // Spoken before the loss's message box takes the focus from the letter box.
-  Announce(Edit1, SpeakGuess(Outcome));
-  if (Outcome.Lost()) ShowMessage(this, GoodbyeText(Outcome.SecretWord));
+  const QString Meaning =
+      Outcome.Lost() && WordHelp ? WordHelp->Meaning(Outcome.SecretWord) : QString();
+  Announce(Edit1, Meaning.isEmpty() ? SpeakGuess(Outcome)
+                                    : SpeakGuess(Outcome) + " " + SpeakMeaning(Meaning));
+  if (Outcome.Lost()) ShowMessage(this, GoodbyeText(Outcome.SecretWord, Meaning));
 }
 
 void TForm1::ShowPlay(const TGuessOutcome& Outcome) {
@@ -211,11 +215,16 @@ void TForm1::ShowComputerAnswer(const TGuessOutcome& Outcome) { ShowPlay(Outcome
 void TForm1::ShowComputerEnd(const TComputerGame& Game) {
   SetLabel(DeadLbl, ComputerEndShown(Game.State()), "Outcome");
   activateWindow();
+  // The player's word, once the computer has guessed it, and what it means.
+  const QString Meaning = Game.State() == TComputerState::Won && WordHelp
+                              ? WordHelp->Meaning(Game.Pattern())
+                              : QString();
   // Spoken before the message box takes the focus.
-  Announce(NewGameBtn, SpeakComputerEnd(Game));
+  Announce(NewGameBtn, Meaning.isEmpty() ? SpeakComputerEnd(Game)
+                                         : SpeakComputerEnd(Game) + " " + SpeakMeaning(Meaning));
   NewGameBtn->setFocus();
   if (const QString Message = ComputerEndMessage(Game); !Message.isEmpty())
-    ShowMessage(this, Message);
+    ShowMessage(this, WithMeaning(Message, Game.Pattern(), Meaning));
 }
 
 void TForm1::DrawNextPiece(QColor Color) {

@@ -21,6 +21,7 @@
 #include "zoom.h"
 
 class QFrame;
+class TWordHelp;
 class QLabel;
 class QLineEdit;
 class QTextEdit;
@@ -93,6 +94,9 @@ class TForm1 : public QWidget, public TGameRules {
   QLabel* StaticText1 = nullptr;
 
   std::vector<THPiece> Pieces;  // the figure, drawn PiecesDrawn at a time
+  // What the words mean, told at the end of a game; null: nothing is added
+  // to the game's own texts.
+  const TWordHelp* WordHelp = nullptr;
 
   // The scale the window's content is drawn at: the largest at which the
   // whole layout, the longest texts included, fits the window.

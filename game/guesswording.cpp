@@ -67,6 +67,32 @@ QString GoodbyeText(std::string_view Word) {
   return TGuessWording::tr("Oh, oh  Goodbye!\n(The word was %1)").arg(Text(Word));
 }
 
+namespace {
+
+// A definition as a sentence: "Indicate by signs."
+QString Sentence(QString Text) {
+  Text = Text.trimmed();
+  if (Text.isEmpty()) return Text;
+  Text[0] = Text[0].toUpper();
+  if (!Text.endsWith(u'.') && !Text.endsWith(u'!') && !Text.endsWith(u'?')) Text += u'.';
+  return Text;
+}
+
+}  // namespace
+
+QString WithMeaning(const QString& Shown, std::string_view Word, const QString& Meaning) {
+  if (Meaning.trimmed().isEmpty()) return Shown;
+  return Shown + "\n\n" + TGuessWording::tr("%1: %2").arg(Text(Word), Sentence(Meaning));
+}
+
+QString GoodbyeText(std::string_view Word, const QString& Meaning) {
+  return WithMeaning(GoodbyeText(Word), Word, Meaning);
+}
+
+QString SpeakMeaning(const QString& Meaning) {
+  return TGuessWording::tr("It means: %1").arg(Sentence(Meaning));
+}
+
 QString NoWordOfLengthText(int Length) {
   return TGuessWording::tr("There is no word of %1 letters in the dictionary").arg(Length);
 }

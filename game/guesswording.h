@@ -63,6 +63,14 @@ QString OutcomeShown(const TGuessOutcome& Outcome);
 QString PictureDescription(int Drawn, int Total);
 // The message box that ends a lost game, naming the word.
 QString GoodbyeText(std::string_view Word);
+// The same with what the word means as a second paragraph; GoodbyeText
+// alone when Meaning is empty.
+QString GoodbyeText(std::string_view Word, const QString& Meaning);
+// What the word meant, as heard after the end of a game.
+QString SpeakMeaning(const QString& Meaning);
+// Text with what Word means as a second paragraph; Text alone when Meaning
+// is empty.
+QString WithMeaning(const QString& Text, std::string_view Word, const QString& Meaning);
 QString NoWordOfLengthText(int Length);
 QString MaxWordSizeText(int Size);
 QString MaxMistakesText(int Mistakes);

@@ -32,10 +32,12 @@ install=(scdoc)
 # The tests, the install test, the format check and the README's screenshot;
 # setfacl and setfattr give the save tests' files their lists and attributes;
 # mkfs.ext4, chattr and mount give them a small ext4 disk and inode flags.
+# The categories, hints and meanings are tested on Debian's own vocabulary
+# files and WordNet; the game plays without them.
 test=(libgtest-dev libgmock-dev scdoc desktop-file-utils xvfb xauth imagemagick clang-format acl
-  attr e2fsprogs mount)
-# The benchmarks and the large word lists they measure.
-bench=(libbenchmark-dev wamerican-large wamerican-insane python3)
+  attr e2fsprogs mount kdeedu-kvtml-data wordnet-base)
+# The benchmarks, the large word lists they measure and WordNet's meanings.
+bench=(libbenchmark-dev wamerican-large wamerican-insane python3 wordnet-base)
 # libFuzzer comes with clang's run-time library.
 fuzz=(clang libclang-rt-dev)
 # The package's build dependencies (debian/control) beyond those of run, and

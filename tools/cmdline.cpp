@@ -21,7 +21,7 @@ struct TCommandRule {
 };
 
 constexpr std::size_t Unlimited = SIZE_MAX;
-constexpr std::array<TCommandRule, 9> Rules{{
+constexpr std::array<TCommandRule, 11> Rules{{
     {"convert", 2, 2, "--force"},
     {"lookup", 2, Unlimited, ""},
     {"list", 1, 1, "--letters --lengths"},
@@ -30,6 +30,8 @@ constexpr std::array<TCommandRule, 9> Rules{{
     {"guess", 2, 2, "--missed --seed --mistakes"},
     {"solve", 2, 2, "--mistakes --seed"},
     {"words", 2, Unlimited, "--verbose --force"},
+    {"meaning", 1, 1, ""},
+    {"categories", 0, 0, "--language"},
     {"help", 0, 1, ""},
 }};
 
@@ -115,6 +117,9 @@ void ApplyOption(TDictCommandLine& Line, const std::string& Option, const std::s
   } else if (Option == "--missed") {
     if (!IsLetterList(Value)) throw EUsageError("--missed takes letters a to z, as in xqz");
     Line.Missed += Value;
+  } else if (Option == "--language") {
+    if (Value.empty()) throw EUsageError("--language takes a language code, as in fr or en_GB");
+    Line.Language = Value;
   } else if (Option == "--seed") {
     Line.Seed = ParseSeed(Value);
     Line.Seeded = true;

@@ -37,6 +37,7 @@ struct TDictCommandLine {
   std::uint32_t Seed = 0;
   // guess and solve: the game is lost at this miss.
   int Mistakes = 8;
+  std::string Language;  // categories: the language, else the system's
 };
 
 // Throws EUsageError for an unknown command or option, a bad option value,

@@ -16,6 +16,7 @@
 #include "clockseed.h"
 #include "guesssearch.h"
 #include "guessstrategy.h"
+#include "lexiconcommands.h"
 #include "packedformat.h"
 #include "udict.h"
 #include "wordscommand.h"
@@ -247,5 +248,7 @@ int RunCommand(const TDictCommandLine& Line, std::ostream& Out, std::ostream& Er
   if (Line.Command == "guess") return Guess(Line, Out, Err);
   if (Line.Command == "solve") return Solve(Line, Out, Err);
   if (Line.Command == "words") return MakeWords(Line, Out, Err);
+  if (Line.Command == "meaning") return PrintMeaning(Line, Out, Err);
+  if (Line.Command == "categories") return PrintCategories(Line, Out, Err);
   return Stats(Line, Out, Err);
 }

@@ -11,7 +11,7 @@ struct TCommandUsage {
   std::string_view Text;      // lines indented by six spaces
 };
 
-constexpr std::array<TCommandUsage, 9> Commands{{
+constexpr std::array<TCommandUsage, 11> Commands{{
     {"convert", "convert IN OUT [--force]",
      "      Load IN (plain text or packed) and save it as OUT: packed, or one\n"
      "      word a line when OUT ends in .ext.\n"},
@@ -42,6 +42,12 @@ constexpr std::array<TCommandUsage, 9> Commands{{
      "      strings without a vowel, abbreviations, and sexual, scatological and\n"
      "      drug words. Prints the words kept and how many each rule dropped;\n"
      "      --verbose names them, one a line.\n"},
+    {"meaning", "meaning WORD",
+     "      Print WordNet's definitions of WORD, one a line, most common first;\n"
+     "      inflected forms (dogs, running) find those of their base words.\n"},
+    {"categories", "categories [--language CODE]",
+     "      Print the categories the game offers in the language CODE (else the\n"
+     "      system's), one a line: the name, a tab and its number of words.\n"},
     {"help", "help [COMMAND]", "      Print this text, or the usage of COMMAND alone.\n"},
 }};
 
@@ -52,7 +58,8 @@ constexpr std::string_view Footer =
     "only with --force, a directory never; an OUT of \"-\" is standard output.\n"
     "hangman-dict --help (-h) prints this text, hangman-dict --version (-V)\n"
     "the version.\n"
-    "Exit status: 0 success, 1 a word not found (guess: no word fits),\n"
+    "Exit status: 0 success, 1 a word not found (guess: no word fits;\n"
+    "meaning: none known),\n"
     "2 a usage, file or write error.\n";
 
 }  // namespace

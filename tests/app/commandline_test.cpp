@@ -169,8 +169,32 @@ INSTANTIATE_TEST_SUITE_P(
                   UsageExitCode,
                   "",
                   "cannot be used together"},
-        TExitCase{"ValueOnGame", {"--two-players=yes"}, UsageExitCode, "", "two-players"}),
+        TExitCase{"ValueOnGame", {"--two-players=yes"}, UsageExitCode, "", "two-players"},
+        TExitCase{"HelpNamesTheCategories", {"--help"}, 0, "--category <NAME>", ""},
+        TExitCase{"EmptyCategory", {"--category="}, UsageExitCode, "", "'category' needs a name"},
+        TExitCase{"CategoryAndWords",
+                  {"--category", "Animals", "--words", "w"},
+                  UsageExitCode,
+                  "",
+                  "'category' cannot be used with 'words'"},
+        TExitCase{"CategoryAndChosenWords",
+                  {"--choose-words", "--category", "Animals"},
+                  UsageExitCode,
+                  "",
+                  "'choose-words'"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(CommandLine, ReadsTheCategoryAsGivenAndTheListingOfThem) {
+  const TGameCommandLine Line =
+      ParseCommandLine({"hangman", "--category", "Animals", "--category=World Capitals"});
+  EXPECT_EQ(Line.Action, TAction::Play) << Line.Error;
+  EXPECT_EQ(Line.Category, "World Capitals");
+  EXPECT_FALSE(Line.ListCategories);
+  EXPECT_EQ(ParseCommandLine({"hangman", "--category", "\xc3\x89t\xc3\xa9"}).Category,
+            "\xc3\x89t\xc3\xa9");
+  EXPECT_TRUE(ParseCommandLine({"hangman", "--list-categories"}).ListCategories);
+  EXPECT_EQ(ParseCommandLine({"hangman"}).Category, "");
+}
 
 TEST(CommandLine, KeepsQtsDisplay) {
   EXPECT_EQ(ParseCommandLine({"hangman", "-display", ":1"}).Display, ":1");

@@ -276,4 +276,85 @@ TEST(DesktopEntry, EveryCommandOpensTheWindow) {
   }
 }
 
+// Categories from a folder of the test's own: English and French files.
+class Categories : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(Data / "kvtml/en");
+    std::filesystem::create_directories(Data / "kvtml/fr");
+    Data.Write("kvtml/en/animals.kvtml", Kvtml("Animals", {"bear", "owl", "zebra"}));
+    Data.Write("kvtml/en/phrases.kvtml", Kvtml("Phrases", {"sea lion", "x"}));
+    Data.Write("kvtml/fr/animals.kvtml", Kvtml("Animaux", {"chat", "loup"}));
+  }
+  static std::string Kvtml(const std::string& Title, const std::vector<std::string>& Words) {
+    std::string Text =
+        "<kvtml version=\"2.0\"><information><title>" + Title + "</title></information><entries>";
+    for (const std::string& Word : Words)
+      Text += "<entry><translation id=\"0\"><text>" + Word + "</text></translation></entry>";
+    return Text + "</entries></kvtml>";
+  }
+  TProgramRun Run(const std::vector<std::string>& Args, const std::string& Language) {
+    std::vector<std::string> Argv{HANGMAN_GAME};
+    Argv.insert(Argv.end(), Args.begin(), Args.end());
+    return RunProgram(Argv,
+                      {.Env = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=offscreen",
+                               "HOME=" + Home.Path(), "XDG_DATA_HOME=" + Home.Path(),
+                               "XDG_RUNTIME_DIR=" + Home.Path(), "LC_ALL=" + Language,
+                               "HANGMAN_LEXICON_DATA=" + Data.Path(), "HANGMAN_EXIT_WHEN_SHOWN=1"},
+                       .Seconds = 20});
+  }
+  TTempDir Data, Home;
+};
+
+TEST_F(Categories, AreListedInThePlayersLanguageWithoutADisplay) {
+  for (const auto& [Language, Listed] : {std::pair{"en_US.UTF-8", "All words\nAnimals\nPhrases\n"},
+                                         std::pair{"fr_FR.UTF-8", "All words\nAnimaux\n"},
+                                         std::pair{"de_DE.UTF-8", "All words\n"}}) {
+    std::vector<std::string> Argv{HANGMAN_GAME, "--list-categories"};
+    const TProgramRun Listing = RunProgram(
+        Argv, {.Env = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
+                       "LC_ALL=" + std::string(Language), "HANGMAN_LEXICON_DATA=" + Data.Path()},
+               .Seconds = 20});
+    EXPECT_EQ(Listing.Exit, 0) << Language << Listing.Err;
+    EXPECT_EQ(Listing.Out, Listed) << Language;
+    EXPECT_EQ(Listing.Err, "");
+  }
+}
+
+TEST_F(Categories, AChosenCategoryIsTheListTheGameIsShownWith) {
+  const TProgramRun Animals = Run({"--category", "ANIMALS"}, "en_GB.UTF-8");
+  EXPECT_EQ(Animals.Exit, 0) << Animals.Err;
+  EXPECT_EQ(Animals.Out, "shown with 3 words\n") << Animals.Err;
+  const TProgramRun French = Run({"--category", "animaux"}, "fr_FR.UTF-8");
+  EXPECT_EQ(French.Out, "shown with 2 words\n") << French.Err;
+  // All words is the usual list: the one beside the executable.
+  const TProgramRun All = Run({"--category", "All Words"}, "en_US.UTF-8");
+  EXPECT_EQ(All.Exit, 0) << All.Err;
+  EXPECT_NE(All.Out, "shown with 0 words\n");
+  EXPECT_EQ(All.Out.rfind("shown with ", 0), 0u) << All.Out;
+}
+
+TEST_F(Categories, ATeachersListWithHintsIsPlayedAsAnyList) {
+  const std::string Class = Data.Write("class.kvtml", Kvtml("Class", {"owl", "bat", "sea lion"}));
+  EXPECT_EQ(Run({"--words", Class}, "en_US.UTF-8").Out, "shown with 2 words\n");
+  const std::string Hints = Data.Write("hints.txt", "owl\tIt hunts at night\ncat\tA pet\n");
+  EXPECT_EQ(Run({"--words", Hints}, "en_US.UTF-8").Out, "shown with 2 words\n");
+  // The player's own list may be one too.
+  std::filesystem::create_directories(Home / "hangman");
+  Home.Write("hangman/HangmanWords.txt", "owl\tIt hunts at night\n");
+  EXPECT_EQ(Run({}, "en_US.UTF-8").Out, "shown with 1 words\n");
+}
+
+TEST_F(Categories, AnUnknownOrEmptyCategoryIsAMistakeNamedBeforeAnyWindow) {
+  for (const auto& [Name, Why] :
+       {std::pair{"Plants", "no category is called 'Plants'"},
+        std::pair{"Phrases", "there are no words in the category 'Phrases'"}}) {
+    const TProgramRun Wrong = Run({"--category", Name}, "en_US.UTF-8");
+    EXPECT_EQ(Wrong.Exit, 2) << Name;
+    EXPECT_EQ(Wrong.Out, "");
+    EXPECT_NE(Wrong.Err.find(Why), std::string::npos) << Wrong.Err;
+    EXPECT_NE(Wrong.Err.find("--list-categories"), std::string::npos) << Wrong.Err;
+  }
+}
+
 }  // namespace

@@ -303,6 +303,15 @@ void TestStartUpWords::chooseWords_data() {
   QTest::newRow("chosen with words skipped")
       << QStringList{"Open:accents.txt"} << true << 2 << QStringList()
       << "Words that play: 2\nWords skipped: 1\nToo short (fewer than 3 letters): 1 (ox)";
+  QTest::newRow("chosen KVTML file")
+      << QStringList{"Open:class.kvtml"} << true << 2 << QStringList() << "";
+  QTest::newRow("chosen word-tab-hint list")
+      << QStringList{"Open:hints.txt"} << true << 1 << QStringList() << "";
+  QTest::newRow("chosen KVTML file broken")
+      << QStringList{"Open:broken.kvtml"} << true << 2
+      << QStringList{"Cannot play %3: not a readable KVTML file (line 1: Premature end of "
+                     "document.)"}
+      << "";
   QTest::newRow("chosen list cannot play")
       << QStringList{"Open:short.txt"} << true << 2
       << QStringList{"The word list %2 cannot be played: no word of 3 to 10 letters.\n"
@@ -314,9 +323,12 @@ void TestStartUpWords::chooseWords_data() {
 class TFilterSeen : public QObject {
  public:
   QString Filter;
+  QStringList Filters;
   bool eventFilter(QObject* Watched, QEvent* Event) override {
-    if (Event->type() == QEvent::Show)
+    if (Event->type() == QEvent::Show) {
       Filter = static_cast<QFileDialog*>(Watched)->selectedNameFilter();
+      Filters = static_cast<QFileDialog*>(Watched)->nameFilters();
+    }
     return false;
   }
 };
@@ -332,6 +344,12 @@ void TestStartUpWords::chooseWords() {
   Dir.Write("class.txt", "apple\nbanana\ncherry\ndamson\n");
   Dir.Write("accents.txt", "\xc3\xa9t\xc3\xa9 ox na\xc3\xafve\n");
   Dir.Write("short.txt", "ox ax\n");
+  Dir.Write("class.kvtml",
+            "<kvtml version=\"2.0\"><entries><entry><translation><text>Owl</text><comment>It "
+            "hunts at night</comment></translation></entry><entry><translation><text>bat</text>"
+            "</translation></entry></entries></kvtml>");
+  Dir.Write("hints.txt", "owl\tIt hunts at night\n");
+  Dir.Write("broken.kvtml", "<kvtml><entries><entry>");
   const std::string FallBack = Dir / "HangmanWords.txt";
   if (FallBackExists) WriteBytes(FallBack, "cat dog\n");
 
@@ -350,9 +368,17 @@ void TestStartUpWords::chooseWords() {
   QCOMPARE(Seen.Filter, QString("Text files (*.txt)"));
   QCOMPARE(Windows.DictionaryForm->OpenDialog()->selectedNameFilter(),
            QString("Dictionaries (*.dic)"));
+  // A teacher's KVTML file is offered beside the form's own filters, which
+  // are its own again after.
+  QCOMPARE(Seen.Filters, QStringList({"Dictionaries (*.dic)", "Text files (*.txt)",
+                                      "KVTML files (*.kvtml)", "Any file (*)"}));
+  QCOMPARE(Windows.DictionaryForm->OpenDialog()->nameFilters(),
+           QStringList({"Dictionaries (*.dic)", "Text files (*.txt)", "Any file (*)"}));
   QCOMPARE(static_cast<int>(MainDic.Words.size()), Words);
   for (QString& Message : Messages)
-    Message = Message.arg(Shown(FallBack), Shown(Dir / "short.txt"));
+    Message = QString(Message)
+                  .replace("%3", Shown(Dir / "broken.kvtml"))
+                  .arg(Shown(FallBack), Shown(Dir / "short.txt"));
   QCOMPARE(Reader.Texts, Messages);
   if (Report.isEmpty())
     QCOMPARE(Skipped, QString());

@@ -24,7 +24,10 @@
 #include "guesswording.h"
 #include "image.h"
 #include "lengthdlg.h"
+#include "minidata.h"
 #include "playtest.h"
+#include "wordhelp.h"
+#include "wordnet.h"
 
 namespace {
 
@@ -188,6 +191,7 @@ class TestAccessibility : public QObject {
   void pictureToldOncePerChange();
   void twoPlayersHeard();
   void computerGuessesHeard();
+  void meaningHeardAtTheLoss();
 
  private:
   TTempDir Dir;
@@ -307,6 +311,31 @@ void TestAccessibility::keysSpoken() {
   QCOMPARE(Window->Edit1->text(), QString());
   if (key == "l")
     QCOMPARE(Window.Boxes.Texts, Boxes + QStringList{"Oh, oh  Goodbye!\n(The word was EERIE)"});
+}
+
+// The last guess of a lost game says what the word meant, after the
+// game's own sentence, before the box opens.
+void TestAccessibility::meaningHeardAtTheLoss() {
+  TTempDir Data;
+  WriteMiniWordNet(Data, {{"noun", "eerie", 0, "inspiring a feeling of fear"}}, {}, "");
+  const TWordNet Net(QString::fromStdString(Data / "wordnet"));
+  const TWordHelp Help(&Net);
+  TGameWindow Window;
+  Window->WordHelp = &Help;
+  Window.LoadWords(WritePlainWords(Dir, {"eerie"}));
+  Window.SetLevel(5);
+  QVERIFY(Window.NewGameWith("EERIE"));
+  Window.Type("abcdfghjk");
+  Told().clear();
+  Window.Type("l");
+  const QList<TToldEvent> Spoken = DescriptionsOf(Window->Edit1);
+  QCOMPARE(Spoken.size(), 1);
+  QCOMPARE(Spoken[0].Text, QString("L is not in the word. You're dead! Oh, oh Goodbye! (The word "
+                                   "was EERIE) It means: Inspiring a feeling of fear."));
+  QVERIFY(!Spoken[0].BoxOpen);
+  QCOMPARE(Window.Boxes.Texts,
+           QStringList{"Oh, oh  Goodbye!\n(The word was EERIE)\n\nEERIE: Inspiring a feeling of "
+                       "fear."});
 }
 
 void TestAccessibility::newGameSpoken_data() {

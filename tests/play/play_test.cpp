@@ -15,7 +15,10 @@
 #include "guesswording.h"
 #include "image.h"
 #include "lengthdlg.h"
+#include "minidata.h"
 #include "playtest.h"
+#include "wordhelp.h"
+#include "wordnet.h"
 
 using TState = TComputerGuesses::TState;
 
@@ -31,6 +34,7 @@ class TPlayTest : public QObject {
   void friendsWordNeverSwitched();
   void computerGuesses_data();
   void computerGuesses();
+  void computerWinSaysWhatTheWordMeant();
   void lengthAsked_data();
   void lengthAsked();
   void computerGameEndedMidway();
@@ -229,6 +233,31 @@ void TPlayTest::computerGuesses() {
   P.Window.NewGame();
   QVERIFY(Length.isVisible());
   Length.reject();
+}
+
+// The player's word, guessed by the computer, and what it means; a lost
+// game of the computer's has no word to tell of.
+void TPlayTest::computerWinSaysWhatTheWordMeant() {
+  TTempDir Data;
+  WriteMiniWordNet(Data, {{"noun", "cow", 5, "mature female of mammals"}}, {}, "");
+  const TWordNet Net(QString::fromStdString(Data / "wordnet"));
+  const TWordHelp Help(&Net);
+  TPlayWindows P(TPlayMode::ComputerGuesses);
+  P.Window->WordHelp = &Help;
+  P.Window.LoadWords(WritePlainWords(Dir, {"cat", "cot", "cow", "dog"}));
+  P.Window.SetLevel(3);
+  P.Computer()->Game.Strategy.Random.seed(3);
+  P.Window.NewGame();
+  TLengthDlg& Length = *P.Computer()->LengthDlg;
+  QVERIFY(QTest::qWaitForWindowActive(&Length));
+  QTest::keyClick(Length.LengthBox, Qt::Key_Return);
+  P.PlayOut("COW");
+  QCOMPARE(int(P.Computer()->State()), int(TState::Won));
+  QCOMPARE(P.Window.Boxes.Texts,
+           QStringList{"The computer guessed your word: COW\n\nCOW: Mature female of mammals."});
+  QCOMPARE(P.Window->NewGameBtn->accessibleDescription(),
+           QString("The computer guessed your word: COW. Press New Game to play again. It means: "
+                   "Mature female of mammals."));
 }
 
 void TPlayTest::lengthAsked_data() {

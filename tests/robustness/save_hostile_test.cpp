@@ -149,13 +149,16 @@ TEST_P(PlantedLinkRace, IsNeverFollowed) {
   ASSERT_EQ(::chmod(Private.c_str(), 0700), 0);
   const std::string Name = Shared + "/words.dic", Victim = Private + "/pwned";
   int Steps = 0;
+  bool Planted = false;
   SetFileCallHook([&](TFileCall Call) {
-    if (Call == TFileCall::Walk && ++Steps == 1) (void)::symlink(Victim.c_str(), Name.c_str());
+    if (Call == TFileCall::Walk && ++Steps == 1)
+      Planted = ::symlink(Victim.c_str(), Name.c_str()) == 0;
     return 0;
   });
   const std::string Error = ErrorOf([&] { ReplaceFile(Name, "\x80planted\r\n", GetParam()); });
   SetFileCallHook({});
   EXPECT_EQ(Steps >= 1, true);
+  EXPECT_TRUE(Planted) << "the link could not be planted";
   EXPECT_EQ(Error, "Cannot write " + Name + ": not writing through dangling symlink");
   EXPECT_FALSE(std::filesystem::exists(Victim)) << "a file was made through the planted link";
   EXPECT_TRUE(std::filesystem::is_symlink(Name));
@@ -459,7 +462,7 @@ TEST(WithoutProc, EverySaveWorksAndProtectionCountsAsOn) {
         if (::chown(Theirs.c_str(), 5555, 5555) != 0) return "chown";
         WriteBytes(Dir / "one.dic", "old\r\n");
         WriteBytes(Dir / "two.dic", "old\r\n");
-        ::link((Dir / "two.dic").c_str(), (Dir / "two.other").c_str());
+        if (::link((Dir / "two.dic").c_str(), (Dir / "two.other").c_str()) != 0) return "link";
         if (std::string R = testmount::HideProc(); !R.empty()) return R;
         ::setenv("XDG_STATE_HOME", State.Path().c_str(), 1);
 

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "category.h"
+
+#include <QLocale>
+
+#include "udict.h"
+
+QString PlayerLanguage() { return QLocale::system().name(); }
+
+TCatalogue PlayerCatalogue() {
+  return TCatalogue(TLexiconPaths::FromEnvironment(), PlayerLanguage());
+}
+
+void LoadCategoryWords(TDic& Dic, const std::vector<std::string>& Words) {
+  Dic.Words.clear();
+  std::string Previous;
+  for (const std::string& Word : Words) {
+    Dic.Words.push_back(PackEntry(Previous, Word, false, false, false));
+    Previous = Word;
+  }
+  Dic.BuildIndex();
+  Dic.Selection.clear();
+  Dic.Loaded = true;
+  Dic.Modified = false;
+  Dic.FileName.clear();
+}

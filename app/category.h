@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The categories at start-up: the player's language, the catalogue of its
+// categories (lexicon/), and a chosen category's words put into MainDic in
+// place of a word list.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "catalogue.h"
+
+class TDic;
+
+// The player's language, as a locale name ("fr_FR").
+QString PlayerLanguage();
+
+// The catalogue of the player's language, on Debian's data or the folder
+// HANGMAN_LEXICON_DATA names.
+TCatalogue PlayerCatalogue();
+
+// Dic holds exactly Words (sorted, each once, a-z), as if a list of them
+// had been loaded.
+void LoadCategoryWords(TDic& Dic, const std::vector<std::string>& Words);

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The categories a player may choose, in the player's language: "All words"
+// (the game's own list), the categories of the vocabulary files installed
+// for that language (Debian's kdeedu-kvtml-data), and for English those
+// WordNet gives (Animals, Food, Plants, ...: words whose most frequent sense
+// is of that kind and that its tagged texts met) and "Everyday words" (the
+// words those texts met most). Two categories of one name are one. Listing
+// reads only the vocabulary files' titles; a category's words are read when
+// it is chosen.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "gamewords.h"
+#include "sensecounts.h"
+#include "wordnet.h"
+
+inline constexpr char DebianKvtmlFolder[] = "/usr/share/apps/kvtml";
+
+// Where the data lies: Debian's folders, or with HANGMAN_LEXICON_DATA=DIR
+// set, DIR/kvtml and DIR/wordnet (a test's own data, or an empty folder for
+// the game without any).
+struct TLexiconPaths {
+  QString Kvtml = QString::fromLatin1(DebianKvtmlFolder);
+  QString WordNet = QString::fromLatin1(DebianWordNetFolder);
+  static TLexiconPaths FromEnvironment();
+};
+
+// The number of words of "Everyday words".
+inline constexpr std::size_t EverydayWordCount = 1000;
+
+struct TCategory {
+  QString Name;
+  bool AllWords = false;  // the game's own list: Words and Hints are empty
+  TGameWords Words;
+};
+
+class TCatalogue {
+ public:
+  // Language: a locale name such as "fr_FR", "en_GB", "sr@latin" or "de".
+  TCatalogue(TLexiconPaths Paths, QString Language);
+  ~TCatalogue();
+  TCatalogue(TCatalogue&&) noexcept;
+  TCatalogue& operator=(TCatalogue&&) noexcept;
+
+  // "All words" first, then "Everyday words" where there is WordNet, then
+  // the others in alphabetical order.
+  QStringList Names() const;
+  // The name as listed of the category called Name in any case.
+  std::optional<QString> Find(const QString& Name) const;
+  // The category's words; none when no category has that name.
+  std::optional<TCategory> Load(const QString& Name) const;
+
+  bool English() const { return IsEnglish; }
+  // The WordNet of these paths (English meanings); it reads nothing until asked.
+  const TWordNet& WordNet() const { return *Net; }
+
+  static QString AllWordsName();
+  static QString EverydayWordsName();
+
+ private:
+  struct TSource {
+    QString Name;
+    QString KvtmlFile;  // a vocabulary file, or
+    int Part = 0;       // WordNet's part of speech and lexicographer file
+    int LexFile = 0;
+    bool Everyday = false;
+  };
+  void AddKvtmlSources();
+  void AddWordNetSources();
+  TLexEntries WordNetEntries(const TSource& Source) const;
+
+  TLexiconPaths Paths;
+  QString Folder;  // the language's folder of vocabulary files, or empty
+  QString Code;    // the language alone: "fr"
+  bool IsEnglish = false;
+  std::unique_ptr<TWordNet> Net;
+  std::vector<TSource> Sources;
+};
+
+// Whether Language is English (the C locale's language too).
+bool IsEnglishLanguage(const QString& Language);
+
+// The folder of Root that holds a language's files: Language itself, else
+// its language alone ("fr" for "fr_FR.UTF-8"); empty when none is there.
+QString LanguageFolder(const QString& Root, const QString& Language);

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A vocabulary's words made game words by the rules every list goes
+// through (wordlist/): the same spelling, the same family rules, so that a
+// category or a teacher's file never brings a word a plain list would drop.
+#pragma once
+
+#include <QString>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "letterfold.h"
+#include "lexentry.h"
+
+struct TGameWords {
+  std::vector<std::string> Words;        // sorted, each once
+  std::map<std::string, QString> Hints;  // the first non-empty hint given for a word
+};
+
+// Text as a player's list spells it: lower case, each letter written in a-z
+// by Fold ("Crêpe" as "crepe"); as written, lower-cased, when some letter
+// has no such spelling.
+std::string GameSpelling(const QString& Text, const TLetterFold& Fold = TLetterFold::Common());
+
+TGameWords MakeGameWords(const TLexEntries& Entries,
+                         const TLetterFold& Fold = TLetterFold::Common());
