@@ -50,7 +50,23 @@ bool HaveProc() { return ::access("/proc/self/fd", X_OK) == 0; }
 
 std::string SelfPath(int Fd) { return "/proc/self/fd/" + std::to_string(Fd); }
 
+// True in the system's first user namespace, the one that maps every id to
+// itself. Capabilities held in any other (a rootless container, `unshare
+// -r`) do not open trusted.* attributes. Without /proc: not known, so no.
+static bool InFirstUserNamespace() {
+  TFd Map(::open("/proc/self/uid_map", O_RDONLY | O_CLOEXEC));
+  if (Map.Fd < 0) return false;
+  char Text[256] = {};
+  const ssize_t Got = ::read(Map.Fd, Text, sizeof Text - 1);
+  unsigned long Inside = 1, Outside = 1, Count = 0;
+  int Used = 0;
+  return Got > 0 && std::sscanf(Text, "%lu %lu %lu%n", &Inside, &Outside, &Count, &Used) == 3 &&
+         Inside == 0 && Outside == 0 && Count == 4294967295UL &&
+         std::string_view(Text + Used).find_first_not_of(" \n") == std::string_view::npos;
+}
+
 bool SeesEveryAttribute() {
+  if (!InFirstUserNamespace()) return false;
   __user_cap_header_struct Header{_LINUX_CAPABILITY_VERSION_3, 0};
   __user_cap_data_struct Data[_LINUX_CAPABILITY_U32S_3] = {};
   if (::syscall(SYS_capget, &Header, Data) != 0) return false;

@@ -40,7 +40,7 @@ bool HaveProc();
 // The path through which the system reopens descriptor Fd.
 std::string SelfPath(int Fd);
 // True when the process may see every extended attribute (trusted.* needs
-// CAP_SYS_ADMIN).
+// CAP_SYS_ADMIN in the system's first user namespace).
 bool SeesEveryAttribute();
 
 // "What FileName: reason".

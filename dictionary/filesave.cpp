@@ -124,7 +124,10 @@ bool RenameKeepsAll(int Old) {
   unsigned Flags = 0;
   if (::ioctl(Old, FS_IOC_GETFLAGS, &Flags) == 0 && (Flags & KeptOnlyInPlace) != 0) return false;
   if (SeesEveryAttribute()) return true;
-  return ::flistxattr(Old, nullptr, 0) < 0 && errno == ENOTSUP;
+  // Listing says nothing here: a file system without attributes lists none
+  // rather than refusing. Asking for a security.* one, which any saver may,
+  // is refused only where the file system keeps no attributes at all.
+  return ::fgetxattr(Old, "security.hangman", nullptr, 0) < 0 && errno == EOPNOTSUPP;
 }
 
 // Gives the named new file open on Fd, made as Name in Dir, the name that

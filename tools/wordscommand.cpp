@@ -129,7 +129,7 @@ int MakeWords(const TDictCommandLine& Line, std::ostream& StdOut, std::ostream& 
     return ExitSuccess;
   }
   if (!ReplaceFile(OutName, Text, Line.Force ? TSaveOver::Replace : TSaveOver::KeepExisting)) {
-    Err << ToolMessage(OutName + " exists; use --force to overwrite it");
+    Err << ToolMessage(ShownName(OutName) + " exists; use --force to overwrite it");
     return ExitError;
   }
   Out << std::filesystem::path(OutName).filename().string() << ": " << DescribeLengths(Result.Kept)

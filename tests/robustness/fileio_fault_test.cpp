@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "byrename.h"
 #include "childcheck.h"
 #include "fileio.h"
 #include "privatestate.h"
@@ -172,9 +173,19 @@ std::string SaveCaseName(const ::testing::TestParamInfo<TSaveCase>& Info) {
          (C.Ext == ".dic" ? "_Packed" : "_Expanded");
 }
 
-class SaveCallFault : public LoadedDic, public ::testing::WithParamInterface<TSaveCase> {};
+class SaveCallFault : public LoadedDic, public ::testing::WithParamInterface<TSaveCase> {
+ protected:
+  void Check();
+};
 
+// Over an old file, by a new file moved into place, as root saves anywhere
+// and an ordinary user where no attribute could be lost by it.
 TEST_P(SaveCallFault, ReportsLeavesTheOldFileAndNoTemporaryFile) {
+  if (GetParam().Target == TTarget::NewName) return Check();
+  WhereSavesGoByRename(Dir.Path(), [this] { Check(); });
+}
+
+void SaveCallFault::Check() {
   const TSaveCase& C = GetParam();
   const std::string Target = Dir / ("words" + C.Ext);
   if (C.Target == TTarget::OldFile) WriteBytes(Target, "the old dictionary\r\n");
@@ -217,6 +228,56 @@ TEST_P(SaveCallFault, ReportsLeavesTheOldFileAndNoTemporaryFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, SaveCallFault, ::testing::ValuesIn(SaveCases()), SaveCaseName);
+
+// Which way a save over an old file goes, for a saver in a user namespace
+// of its own: the capabilities it holds there do not open trusted.*
+// attributes, so on a file system that keeps attributes it saves in place,
+// and by a new file only where the file system keeps none (which lists no
+// attributes rather than refusing to).
+struct TRouteCase {
+  const char* Name;
+  bool WithoutAttributes;  // the folder on a ramfs
+  bool ByRename;
+};
+
+const TRouteCase RouteCases[] = {
+    {"FileSystemWithAttributes", false, false},
+    {"FileSystemWithoutAttributes", true, true},
+};
+
+class SaveRoute : public LoadedDic, public ::testing::WithParamInterface<TRouteCase> {};
+
+TEST_P(SaveRoute, InAUserNamespaceOfItsOwnKeepsWhatItCannotSee) {
+  const TRouteCase& C = GetParam();
+  const std::string Target = Dir / "words.dic";
+  const std::string Failure = RunInChild(
+      [&]() -> std::string {
+        const std::string Why = C.WithoutAttributes ? testmount::MountWithoutAttributes(Dir.Path())
+                                                    : testmount::EnterOwnNamespaces();
+        if (!Why.empty()) return Why;
+        WriteBytes(Target, "the old dictionary\r\n");
+        struct stat Before {
+        }, After{};
+        if (::stat(Target.c_str(), &Before) != 0) return "cannot stat " + Target;
+        if (std::string Error = FileErrorOf([&] { Dic.SaveDic(Target); }); !Error.empty())
+          return Error;
+        if (::stat(Target.c_str(), &After) != 0) return "cannot stat " + Target;
+        const bool Renamed = Before.st_ino != After.st_ino;
+        if (Renamed != C.ByRename)
+          return std::string("the save went ") + (Renamed ? "by rename" : "in place");
+        TDic Back;
+        Back.UI = &UI;
+        Back.LoadDic(Target);
+        if (AllWords(Back) != GoodWords) return "the new words are not in " + Target;
+        return "";
+      },
+      30);
+  if (testmount::IsSkip(Failure)) GTEST_SKIP() << Failure;
+  EXPECT_EQ(Failure, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveRoute, ::testing::ValuesIn(RouteCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 // A file only its owner may read is never, not even for a moment, a file
 // that others may open: its replacement starts private and only then takes
@@ -718,7 +779,10 @@ const TLeftCase LeftCases[] = {
     {"NoMark", ".words.dic.backup", 0, TwoHours, TLock::None, false},
 };
 
-class LeftTemporaryFile : public LoadedDic, public ::testing::WithParamInterface<TLeftCase> {};
+class LeftTemporaryFile : public LoadedDic, public ::testing::WithParamInterface<TLeftCase> {
+ protected:
+  void Check();
+};
 
 // What a save of Target, killed in the instant before its rename, left
 // beside it; "" when it left nothing.
@@ -744,6 +808,10 @@ std::string LeftBySaveKilledBeforeItsRename(const TTempDir& Dir, const std::stri
 // killed in the instant before its rename: the next save removes it.
 // Anything else is not its own, the user's look-alike names above all.
 TEST_P(LeftTemporaryFile, IsRemovedByTheNextSaveOnlyWhenItIsItsOwn) {
+  WhereSavesGoByRename(Dir.Path(), [this] { Check(); });
+}
+
+void LeftTemporaryFile::Check() {
   const TLeftCase& C = GetParam();
   WriteBytes(Dir / "words.dic", "old\r\n");
   WriteBytes(Dir / "other.dic", "old\r\n");

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "byrename.h"
 #include "fileio.h"
 #include "privatestate.h"
 #include "recordingui.h"
@@ -78,7 +79,10 @@ struct TKillCase {
   bool SecondName;
 };
 
-class KilledSave : public ::testing::TestWithParam<TKillCase> {};
+class KilledSave : public ::testing::TestWithParam<TKillCase> {
+ protected:
+  void Check(const TTempDir& Dir);
+};
 
 // Every file in Folder, by name.
 std::map<std::string, std::string> FilesIn(const std::string& Folder) {
@@ -89,9 +93,17 @@ std::map<std::string, std::string> FilesIn(const std::string& Folder) {
   return Files;
 }
 
+// By rename: where saves go so for the saver running the test. In place:
+// a second name.
 TEST_P(KilledSave, LeavesTheOldOrTheNewFileOrTheOldWordsKept) {
+  TTempDir Dir;
+  if (GetParam().SecondName) return Check(Dir);
+  WhereSavesGoByRename(Dir.Path(), [&] { Check(Dir); });
+}
+
+void KilledSave::Check(const TTempDir& Dir) {
   const bool InPlace = GetParam().SecondName;
-  TTempDir Dir, StateDir;
+  TTempDir StateDir;
   const char* WasState = std::getenv("XDG_STATE_HOME");
   const std::string SavedState = WasState ? WasState : "";
   ::setenv("XDG_STATE_HOME", StateDir.Path().c_str(), 1);

@@ -116,13 +116,31 @@ INSTANTIATE_TEST_SUITE_P(Targets, FileSizeLimit, ::testing::Bool(), [](const aut
 
 // --- Two runs without --force racing for one new name -------------------------
 
-TEST(NoForceRace, ExactlyOneRunSucceeds) {
+// The loser is refused before its work or, the name taken meanwhile, at its
+// save; either way in the same words, the name shown escaped (a newline in
+// it would split the message).
+struct TRaceCase {
+  const char* Name;
+  const char* Command;
+  const char* Target;
+  const char* Shown;
+};
+
+const TRaceCase RaceCases[] = {
+    {"Convert", "convert", "words.dic", "words.dic"},
+    {"WordsToAnOddName", "words", "new\nwords.txt", "new\\nwords.txt"},
+};
+
+class NoForceRace : public ::testing::TestWithParam<TRaceCase> {};
+
+TEST_P(NoForceRace, ExactlyOneRunSucceeds) {
+  const TRaceCase& C = GetParam();
   TTempDir Dir;
-  const fs::path In = Dir / "words.txt", Target = Dir / "words.dic";
+  const fs::path In = Dir / "words.txt", Target = Dir / C.Target;
   WriteBytes(In.string(), Words(5000));
-  const std::vector<std::string> Args{"convert", In.string(), Target.string()};
+  const std::vector<std::string> Args{C.Command, In.string(), Target.string()};
   const std::string Refusal =
-      "hangman-dict: " + Target.string() + " exists; use --force to overwrite it\n";
+      "hangman-dict: " + (Dir / C.Shown) + " exists; use --force to overwrite it\n";
   const int Rounds = 30;
   int Wrong = 0;
   for (int Round = 0; Round < Rounds; ++Round) {
@@ -140,9 +158,13 @@ TEST(NoForceRace, ExactlyOneRunSucceeds) {
     EXPECT_EQ(ReadBytes((ExitA == 0 ? A.ErrPath : B.ErrPath).string()), "");
   }
   EXPECT_EQ(Wrong, 0) << "of " << Rounds << " rounds";
-  EXPECT_EQ(Dir.Names(),
-            (std::vector<std::string>{"errA", "errB", "out", "words.dic", "words.txt"}));
+  std::vector<std::string> Names{"errA", "errB", "out", C.Target, "words.txt"};
+  std::sort(Names.begin(), Names.end());
+  EXPECT_EQ(Dir.Names(), Names);
 }
+
+INSTANTIATE_TEST_SUITE_P(Commands, NoForceRace, ::testing::ValuesIn(RaceCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 // --- Standard output appended to a file ---------------------------------------
 
