@@ -125,6 +125,7 @@ class TDic : public TLetterIndex {
   bool LoadPacked(std::string_view Bytes, const std::string& Name);
   void LoadPlain(std::string& Bytes);
   void LeaveEmpty();
+  TLoadResult TookWords(const std::string& Name);
   void TakeIndex(const TLetterIndex& Index);
   void RestartRange();
   enum class TStep { Given, Skipped, Past };

@@ -73,6 +73,11 @@ TLoadResult TDic::LoadDic(const std::string& FileName_) {
     LeaveEmpty();
     throw;
   }
+  return TookWords(Name);
+}
+
+// The entries just read are the dictionary's, as the file Name.
+TLoadResult TDic::TookWords(const std::string& Name) {
   RestartRange();
   Loaded = true;
   Modified = false;
@@ -94,11 +99,7 @@ TLoadResult TDic::LoadWordList(const std::vector<std::string>& List, const std::
     LeaveEmpty();
     throw;
   }
-  RestartRange();
-  Loaded = true;
-  Modified = false;
-  FileName = Name;
-  return TLoadResult::Loaded;
+  return TookWords(Name);
 }
 
 // Takes the file's lines as entries, checking each one; a damaged file is

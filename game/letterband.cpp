@@ -25,7 +25,7 @@ constexpr int KeyFontSize = 16;
 TLetterBand::TLetterBand(QWidget* LetterBox_, QWidget* parent)
     : QWidget(parent), LetterBox(LetterBox_) {
   setObjectName(QStringLiteral("LetterBand"));
-  setAccessibleName(QStringLiteral("Letter keys"));
+  setAccessibleName(tr("Letter keys"));
   for (int Index = 0; Index < 26; ++Index) {
     auto* Key = new TLetterKey(static_cast<char>('A' + Index), this);
     Keys[static_cast<std::size_t>(Index)] = Key;

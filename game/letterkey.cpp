@@ -9,14 +9,15 @@
 #include "colours.h"
 
 QString KeyName(char Letter, TLetterKey::TState State) {
+  // The letter is a placeholder, so that a language may put it elsewhere.
   const QString Name(QLatin1Char{Letter});
   switch (State) {
     case TLetterKey::TState::InWord:
-      return Name + ", in the word";
+      return TLetterKey::tr("%1, in the word").arg(Name);
     case TLetterKey::TState::NotInWord:
-      return Name + ", not in the word";
+      return TLetterKey::tr("%1, not in the word").arg(Name);
     default:
-      return Name + ", not tried";
+      return TLetterKey::tr("%1, not tried").arg(Name);
   }
 }
 

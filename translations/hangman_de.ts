@@ -637,6 +637,28 @@ dein Wort erraten</translation>
     </message>
 </context>
 <context>
+    <name>TLetterBand</name>
+    <message>
+        <source>Letter keys</source>
+        <translation>Buchstabentasten</translation>
+    </message>
+</context>
+<context>
+    <name>TLetterKey</name>
+    <message>
+        <source>%1, in the word</source>
+        <translation>%1, im Wort</translation>
+    </message>
+    <message>
+        <source>%1, not in the word</source>
+        <translation>%1, nicht im Wort</translation>
+    </message>
+    <message>
+        <source>%1, not tried</source>
+        <translation>%1, noch nicht versucht</translation>
+    </message>
+</context>
+<context>
     <name>TPlayerWordsText</name>
     <message>
         <source>not found</source>

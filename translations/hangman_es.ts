@@ -637,6 +637,28 @@ tu palabra</translation>
     </message>
 </context>
 <context>
+    <name>TLetterBand</name>
+    <message>
+        <source>Letter keys</source>
+        <translation>Teclas de letras</translation>
+    </message>
+</context>
+<context>
+    <name>TLetterKey</name>
+    <message>
+        <source>%1, in the word</source>
+        <translation>%1, en la palabra</translation>
+    </message>
+    <message>
+        <source>%1, not in the word</source>
+        <translation>%1, no está en la palabra</translation>
+    </message>
+    <message>
+        <source>%1, not tried</source>
+        <translation>%1, aún sin jugar</translation>
+    </message>
+</context>
+<context>
     <name>TPlayerWordsText</name>
     <message>
         <source>not found</source>

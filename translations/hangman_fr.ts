@@ -638,6 +638,28 @@ votre mot</translation>
     </message>
 </context>
 <context>
+    <name>TLetterBand</name>
+    <message>
+        <source>Letter keys</source>
+        <translation>Touches des lettres</translation>
+    </message>
+</context>
+<context>
+    <name>TLetterKey</name>
+    <message>
+        <source>%1, in the word</source>
+        <translation>%1, dans le mot</translation>
+    </message>
+    <message>
+        <source>%1, not in the word</source>
+        <translation>%1, pas dans le mot</translation>
+    </message>
+    <message>
+        <source>%1, not tried</source>
+        <translation>%1, pas encore jouée</translation>
+    </message>
+</context>
+<context>
     <name>TPlayerWordsText</name>
     <message>
         <source>not found</source>

@@ -637,6 +637,28 @@ la tua parola</translation>
     </message>
 </context>
 <context>
+    <name>TLetterBand</name>
+    <message>
+        <source>Letter keys</source>
+        <translation>Tasti delle lettere</translation>
+    </message>
+</context>
+<context>
+    <name>TLetterKey</name>
+    <message>
+        <source>%1, in the word</source>
+        <translation>%1, nella parola</translation>
+    </message>
+    <message>
+        <source>%1, not in the word</source>
+        <translation>%1, non è nella parola</translation>
+    </message>
+    <message>
+        <source>%1, not tried</source>
+        <translation>%1, non ancora giocata</translation>
+    </message>
+</context>
+<context>
     <name>TPlayerWordsText</name>
     <message>
         <source>not found</source>

@@ -636,6 +636,28 @@ je woord geraden</translation>
     </message>
 </context>
 <context>
+    <name>TLetterBand</name>
+    <message>
+        <source>Letter keys</source>
+        <translation>Lettertoetsen</translation>
+    </message>
+</context>
+<context>
+    <name>TLetterKey</name>
+    <message>
+        <source>%1, in the word</source>
+        <translation>%1, in het woord</translation>
+    </message>
+    <message>
+        <source>%1, not in the word</source>
+        <translation>%1, niet in het woord</translation>
+    </message>
+    <message>
+        <source>%1, not tried</source>
+        <translation>%1, nog niet geprobeerd</translation>
+    </message>
+</context>
+<context>
     <name>TPlayerWordsText</name>
     <message>
         <source>not found</source>

@@ -637,6 +637,28 @@ sua palavra</translation>
     </message>
 </context>
 <context>
+    <name>TLetterBand</name>
+    <message>
+        <source>Letter keys</source>
+        <translation>Teclas das letras</translation>
+    </message>
+</context>
+<context>
+    <name>TLetterKey</name>
+    <message>
+        <source>%1, in the word</source>
+        <translation>%1, na palavra</translation>
+    </message>
+    <message>
+        <source>%1, not in the word</source>
+        <translation>%1, não está na palavra</translation>
+    </message>
+    <message>
+        <source>%1, not tried</source>
+        <translation>%1, ainda não tentada</translation>
+    </message>
+</context>
+<context>
     <name>TPlayerWordsText</name>
     <message>
         <source>not found</source>

@@ -72,6 +72,8 @@ struct TPlayedWindows {
     Collect(&Form, "Form1", Texts);  // the instructions, before they hide
     Form.NewGameWithWord("CAT");
     Collect(&Form, "Form1", Texts);
+    QTest::keyClicks(Form.Edit1, "az");  // a hit and a miss: the keys' other names
+    Collect(&Form, "Form1, after A and Z", Texts);
     for (const TPlayMode Mode :
          {TPlayMode::TwoPlayers, TPlayMode::ComputerGuesses, TPlayMode::ComputersWord})
       Texts[QString("Form1 title, playing %1").arg(int(Mode))] = PlayTitle(Mode);
@@ -105,9 +107,11 @@ struct TPlayedWindows {
 };
 
 // Texts that are the same in every language: what the game shows of the
-// word and the letters, and the button every one of them calls OK.
+// word and the letters (a letter key shows its letter), and the button every
+// one of them calls OK.
 bool SameInEveryLanguage(const QString& Key, const QString& English) {
-  static const QRegularExpression Shown("/(WordLbl|GuessLbl|Guesseslbl|Edit1|WordEdt|Box\\d+)$");
+  static const QRegularExpression Shown(
+      "/(WordLbl|GuessLbl|Guesseslbl|Edit1|WordEdt|Box\\d+|Key[A-Z])$");
   return Shown.match(Key).hasMatch() || English == "OK" || English == "Dialog";
 }
 
@@ -187,6 +191,11 @@ class TestTranslations : public QObject {
     UseSoundLayer(&Silent);
     TPlayedWindows Windows;
     English = Windows.Texts;
+    // The table holds the band and a key in each of its states.
+    QCOMPARE(English.value("Form1/LetterBand name"), QString("Letter keys"));
+    QCOMPARE(English.value("Form1/KeyE name"), QString("E, not tried"));
+    QCOMPARE(English.value("Form1, after A and Z/KeyA name"), QString("A, in the word"));
+    QCOMPARE(English.value("Form1, after A and Z/KeyZ name"), QString("Z, not in the word"));
   }
   void cleanupTestCase() { UseSoundLayer(nullptr); }
   void cleanup() {
