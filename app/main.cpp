@@ -11,6 +11,7 @@
 
 #include "appicon.h"
 #include "category.h"
+#include "categorychoice.h"
 #include "choosewords.h"
 #include "commandline.h"
 #include "display.h"
@@ -136,8 +137,9 @@ int main(int argc, char* argv[]) {
   Windows.MainForm->WordHelp = &WordHelp;
   const std::unique_ptr<QObject> Play =
       StartPlay(Mode, *Windows.MainForm, *Windows.WordDialog, *Windows.ScoreDialog);
-  if (Category)
-    Windows.MainForm->setWindowTitle(Windows.MainForm->windowTitle() + " - " + Category->Name);
+  // The band's list of categories; the title names the one that plays.
+  const TCategoryChoice Categories(*Windows.MainForm, WordHelp, PlayerCatalogue(),
+                                   Category ? Category->Name : QString(), GameList);
 
   // With HANGMAN_EXIT_WHEN_SHOWN set, the start-up benchmark's stopwatch:
   // quits once the main window has been painted, saying how many words were

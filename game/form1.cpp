@@ -107,6 +107,7 @@ void TForm1::LevelbarChange() {
   SetLabel(MaxLenLbl, MaxWordSizeText(MaxWordSize));
   SetLabel(MaxMovesLbl, MaxMistakesText(MaxMistakes));
   Announce(Levelbar, SpeakLevel(Level, MaxWordSize, MaxMistakes, IsTricky()));
+  ShowHintKey();
 }
 
 void TForm1::NewGameBtnClick() {
@@ -148,6 +149,7 @@ void TForm1::ShowGameStart(std::string_view Pattern) {
   DescribePicture(0);
   SetLabel(DeadLbl, "", tr("Outcome"));
   Band->Reset(!ComputerGuesses);  // the computer's letters only shown, no clicks
+  StartBandHint();
 }
 
 bool TForm1::ProcessGuess(char Letter) {
@@ -172,8 +174,11 @@ void TForm1::ShowGuess([[maybe_unused]] char Letter, const TGuessOutcome& Outcom
   // Spoken before the loss's message box takes the focus from the letter box.
   const QString Meaning =
       Outcome.Lost() && WordHelp ? WordHelp->Meaning(Outcome.SecretWord) : QString();
-  Announce(Edit1, Meaning.isEmpty() ? SpeakGuess(Outcome)
-                                    : SpeakGuess(Outcome) + " " + SpeakMeaning(Meaning));
+  QString Spoken =
+      Meaning.isEmpty() ? SpeakGuess(Outcome) : SpeakGuess(Outcome) + " " + SpeakMeaning(Meaning);
+  if (!Outcome.GameGoesOn())
+    if (const QString BandEnd = ShowBandEnd(Outcome); !BandEnd.isEmpty()) Spoken += " " + BandEnd;
+  Announce(Edit1, Spoken);
   if (Outcome.Lost()) ShowMessage(this, GoodbyeText(Outcome.SecretWord, Meaning));
 }
 

@@ -20,6 +20,7 @@
 #include "rules.h"
 #include "zoom.h"
 
+class QComboBox;
 class QFrame;
 class TWordHelp;
 class QLabel;
@@ -64,6 +65,8 @@ class TForm1 : public QWidget, public TGameRules {
   // One typed character; always left as 0, so nothing enters the box.
   void Edit1KeyPress(char32_t& Key);
   void StaticText1Click();
+  // Shows and speaks the secret word's hint; the game goes on as before.
+  void HintBtnClick();
 
   // The computer's game, shown from its side: a new game (the labels name
   // the computer's guesses, the letter box only shows them), the letter it
@@ -96,6 +99,12 @@ class TForm1 : public QWidget, public TGameRules {
   // The letter keys under the layout, shown only where the window holds the
   // layout at zoom 1 and the band below it.
   TLetterBand* Band = nullptr;
+  // The band's top row (form1band.cpp): the categories to play (filled by
+  // whoever knows them; hidden while empty), the Hint key, and the line that
+  // shows the hint and, at the end of a game, what the word meant.
+  QComboBox* CategoryBox = nullptr;
+  QPushButton* HintBtn = nullptr;
+  QLabel* HintLbl = nullptr;
 
   std::vector<THPiece> Pieces;  // the figure, drawn PiecesDrawn at a time
   // What the words mean, told at the end of a game; null: nothing is added
@@ -126,6 +135,13 @@ class TForm1 : public QWidget, public TGameRules {
   void BuildPlayerPanel();
   void BuildCreditLine();
   void BuildBand();
+  void BuildBandControls();
+  // The Hint key on where the game in play has a hint it may give.
+  void ShowHintKey();
+  void StartBandHint();
+  // What the band's line says at the end of the player's game (the win's
+  // meaning, whether a hint was used); empty where the band is not shown.
+  QString ShowBandEnd(const TGuessOutcome& Outcome);
   bool HoldsBand(QSize Size) const;
   // The zoom of the window maximised on its screen, before it is shown.
   qreal OpeningZoom() const;
@@ -171,6 +187,10 @@ class TForm1 : public QWidget, public TGameRules {
   std::optional<TFitted> Fitted;
   // Whose mistakes the window shows: the computer's once its game began.
   bool ComputerGuesses = false;
+  // The hint of the word in play, found as its game began, and whether the
+  // player asked for it.
+  QString GameHint;
+  bool HintUsed = false;
 };
 
 extern TForm1* Form1;

@@ -118,6 +118,7 @@ void TForm1::BuildControls() {
   setTabOrder(Memo1, Levelbar);
   setTabOrder(Levelbar, StaticText1);
 
+  BuildBandControls();
   RecordLayout();
   // The player's panel, hidden until the first New Game, takes its places
   // and fonts at the window's zoom when it shows.

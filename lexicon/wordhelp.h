@@ -25,6 +25,7 @@ class TWordHelp {
   QString Meaning(const std::string& Word) const;
   // The list's hints, once the list is known.
   void SetHints(std::map<std::string, QString> Own) { Hints = std::move(Own); }
+  const std::map<std::string, QString>& OwnHints() const { return Hints; }
 
  private:
   const TWordNet* Net;

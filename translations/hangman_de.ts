@@ -247,6 +247,46 @@ ziemlich sicher!</translation>
         <source>Opens %1 in the web browser</source>
         <translation>Öffnet %1 im Webbrowser</translation>
     </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>The words New Game draws from</source>
+        <translation>Die Wörter, aus denen Neues Spiel zieht</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Hint text</source>
+        <translation>Tipptext</translation>
+    </message>
+    <message>
+        <source>No hints at the Tricky level</source>
+        <translation>Keine Tipps auf der Stufe Gemein</translation>
+    </message>
+    <message>
+        <source>This word has no hint</source>
+        <translation>Zu diesem Wort gibt es keinen Tipp</translation>
+    </message>
+    <message>
+        <source>Shows a hint for the secret word</source>
+        <translation>Zeigt einen Tipp zum geheimen Wort</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Tipp: %1</translation>
+    </message>
+    <message>
+        <source>A hint was used.</source>
+        <translation>Ein Tipp wurde genutzt.</translation>
+    </message>
+    <message>
+        <source>No hint was used.</source>
+        <translation>Es wurde kein Tipp genutzt.</translation>
+    </message>
 </context>
 <context>
     <name>TGetWordDlg</name>

@@ -247,6 +247,46 @@ probable es que mueras.</translation>
         <source>Opens %1 in the web browser</source>
         <translation>Abre %1 en el navegador web</translation>
     </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>The words New Game draws from</source>
+        <translation>Las palabras de las que Nueva partida elige</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Hint text</source>
+        <translation>Texto de la pista</translation>
+    </message>
+    <message>
+        <source>No hints at the Tricky level</source>
+        <translation>No hay pistas en el nivel Tramposo</translation>
+    </message>
+    <message>
+        <source>This word has no hint</source>
+        <translation>Esta palabra no tiene pista</translation>
+    </message>
+    <message>
+        <source>Shows a hint for the secret word</source>
+        <translation>Muestra una pista sobre la palabra secreta</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Pista: %1</translation>
+    </message>
+    <message>
+        <source>A hint was used.</source>
+        <translation>Se usó una pista.</translation>
+    </message>
+    <message>
+        <source>No hint was used.</source>
+        <translation>No se usó ninguna pista.</translation>
+    </message>
 </context>
 <context>
     <name>TGetWordDlg</name>

@@ -248,6 +248,46 @@ toutes les chances d&apos;y rester&#xa0;!</translation>
         <source>Opens %1 in the web browser</source>
         <translation>Ouvre %1 dans le navigateur web</translation>
     </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>The words New Game draws from</source>
+        <translation>Les mots parmi lesquels Nouvelle partie choisit</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Hint text</source>
+        <translation>Texte de l&apos;indice</translation>
+    </message>
+    <message>
+        <source>No hints at the Tricky level</source>
+        <translation>Pas d&apos;indice au niveau Vicieux</translation>
+    </message>
+    <message>
+        <source>This word has no hint</source>
+        <translation>Ce mot n&apos;a pas d&apos;indice</translation>
+    </message>
+    <message>
+        <source>Shows a hint for the secret word</source>
+        <translation>Affiche un indice sur le mot secret</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Indice&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>A hint was used.</source>
+        <translation>Un indice a été utilisé.</translation>
+    </message>
+    <message>
+        <source>No hint was used.</source>
+        <translation>Aucun indice n&apos;a été utilisé.</translation>
+    </message>
 </context>
 <context>
     <name>TGetWordDlg</name>

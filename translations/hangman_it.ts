@@ -247,6 +247,46 @@ probabilità ci lasci la pelle!</translation>
         <source>Opens %1 in the web browser</source>
         <translation>Apre %1 nel browser</translation>
     </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>The words New Game draws from</source>
+        <translation>Le parole tra cui Nuova partita sceglie</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indizio</translation>
+    </message>
+    <message>
+        <source>Hint text</source>
+        <translation>Testo dell&apos;indizio</translation>
+    </message>
+    <message>
+        <source>No hints at the Tricky level</source>
+        <translation>Nessun indizio al livello Perfido</translation>
+    </message>
+    <message>
+        <source>This word has no hint</source>
+        <translation>Questa parola non ha indizi</translation>
+    </message>
+    <message>
+        <source>Shows a hint for the secret word</source>
+        <translation>Mostra un indizio sulla parola segreta</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Indizio: %1</translation>
+    </message>
+    <message>
+        <source>A hint was used.</source>
+        <translation>È stato usato un indizio.</translation>
+    </message>
+    <message>
+        <source>No hint was used.</source>
+        <translation>Non è stato usato nessun indizio.</translation>
+    </message>
 </context>
 <context>
     <name>TGetWordDlg</name>

@@ -246,6 +246,46 @@ vrijwel zeker!</translation>
         <source>Opens %1 in the web browser</source>
         <translation>Opent %1 in de webbrowser</translation>
     </message>
+    <message>
+        <source>Category</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <source>The words New Game draws from</source>
+        <translation>De woorden waaruit Nieuw spel kiest</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Hint text</source>
+        <translation>Tiptekst</translation>
+    </message>
+    <message>
+        <source>No hints at the Tricky level</source>
+        <translation>Geen tips op het niveau Gemeen</translation>
+    </message>
+    <message>
+        <source>This word has no hint</source>
+        <translation>Dit woord heeft geen tip</translation>
+    </message>
+    <message>
+        <source>Shows a hint for the secret word</source>
+        <translation>Toont een tip voor het geheime woord</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Tip: %1</translation>
+    </message>
+    <message>
+        <source>A hint was used.</source>
+        <translation>Er is een tip gebruikt.</translation>
+    </message>
+    <message>
+        <source>No hint was used.</source>
+        <translation>Er is geen tip gebruikt.</translation>
+    </message>
 </context>
 <context>
     <name>TGetWordDlg</name>

@@ -247,6 +247,46 @@ tudo para acabar enforcado!</translation>
         <source>Opens %1 in the web browser</source>
         <translation>Abre %1 no navegador</translation>
     </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>The words New Game draws from</source>
+        <translation>As palavras que Novo jogo sorteia</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>Hint text</source>
+        <translation>Texto da dica</translation>
+    </message>
+    <message>
+        <source>No hints at the Tricky level</source>
+        <translation>Sem dicas no nível Trapaceiro</translation>
+    </message>
+    <message>
+        <source>This word has no hint</source>
+        <translation>Esta palavra não tem dica</translation>
+    </message>
+    <message>
+        <source>Shows a hint for the secret word</source>
+        <translation>Mostra uma dica sobre a palavra secreta</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Dica: %1</translation>
+    </message>
+    <message>
+        <source>A hint was used.</source>
+        <translation>Uma dica foi usada.</translation>
+    </message>
+    <message>
+        <source>No hint was used.</source>
+        <translation>Nenhuma dica foi usada.</translation>
+    </message>
 </context>
 <context>
     <name>TGetWordDlg</name>

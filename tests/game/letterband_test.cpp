@@ -379,7 +379,13 @@ void TestLetterBand::accessibleNames() {
   QVERIFY(Group);
   QCOMPARE(Group->role(), QAccessible::Grouping);
   QCOMPARE(Group->text(QAccessible::Name), QString("Letter keys"));
-  QCOMPARE(Group->childCount(), 26);
+  // The 26 keys, and the three controls of the row above them (the list of
+  // categories, the Hint key, the hint line).
+  int KeysFound = 0;
+  for (int Child = 0; Child < Group->childCount(); ++Child)
+    if (qobject_cast<TLetterKey*>(Group->child(Child)->object())) ++KeysFound;
+  QCOMPARE(KeysFound, 26);
+  QCOMPARE(Group->childCount(), 26 + 3);
   const QList<QPair<char, QString>> Names{
       {'O', "O, in the word"}, {'E', "E, not in the word"}, {'C', "C, not tried"}};
   for (const auto& [Letter, Name] : Names) {

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "categorychoice.h"
+
+#include <QComboBox>
+#include <algorithm>
+
+#include "category.h"
+#include "form1.h"
+#include "wordhelp.h"
+
+TCategoryChoice::TCategoryChoice(TForm1& Form_, TWordHelp& Help_, TCatalogue Catalogue_,
+                                 const QString& Playing, std::string AllWordsFile_)
+    : Form(Form_),
+      Help(Help_),
+      Catalogue(std::move(Catalogue_)),
+      Current(Playing),
+      AllWordsFile(std::move(AllWordsFile_)),
+      Title(Form_.windowTitle()) {
+  if (Current.isEmpty()) AllHints = Help.OwnHints();
+  QComboBox* Box = Form.CategoryBox;
+  Box->addItems(Catalogue.Names());
+  // One category alone ("All words", where no data is installed) is no
+  // choice: the list stays hidden.
+  Box->setVisible(Box->count() > 1);
+  ShowPlaying();
+  connect(Box, &QComboBox::activated, this, &TCategoryChoice::Choose);
+}
+
+void TCategoryChoice::Choose(int Index) {
+  const QString Name = Form.CategoryBox->itemText(Index);
+  const bool ToAllWords = Index == 0;
+  if (ToAllWords ? Current.isEmpty() : Name == Current) return;
+  // The hints of the word in play stay known to the end of its game.
+  std::map<std::string, QString> Hints;
+  if (ToAllWords) {
+    Hints = AllHints;
+    if (AllWords) {
+      MainDic = std::move(*AllWords);
+      AllWords.reset();
+    } else {
+      Form.LoadWords(AllWordsFile);
+    }
+  } else {
+    std::optional<TCategory> Category = Catalogue.Load(Name);
+    if (!Category || Category->Words.Words.empty()) {
+      ShowPlaying();  // a category without words plays none
+      return;
+    }
+    if (!AllWords && Current.isEmpty()) AllWords = MainDic;
+    LoadCategoryWords(MainDic, Category->Words.Words);
+    Hints = std::move(Category->Words.Hints);
+  }
+  Hints.insert(Help.OwnHints().begin(), Help.OwnHints().end());
+  Help.SetHints(std::move(Hints));
+  Current = ToAllWords ? QString() : Name;
+  ShowPlaying();
+}
+
+void TCategoryChoice::ShowPlaying() {
+  QComboBox* Box = Form.CategoryBox;
+  const int Index = Current.isEmpty() ? 0 : Box->findText(Current);
+  Box->setCurrentIndex(std::max(Index, 0));
+  Form.setWindowTitle(Current.isEmpty() ? Title : Title + " - " + Current);
+}
