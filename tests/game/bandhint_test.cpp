@@ -181,7 +181,7 @@ void TestBandHint::endSaysWhetherAHintWasUsed() {
            qPrintable(Form.Edit1->accessibleDescription()));
   QVERIFY(!Form.HintBtn->isEnabled());
   if (!Won || Word == "yak") QVERIFY(!Form.HintLbl->text().contains("It means"));
-  // The design's texts stay as they are: no box after a win, the loss's box
+  // The game's own texts stay as they are: no box after a win, the loss's box
   // the word and its meaning alone.
   if (Won) {
     QVERIFY(Window->Boxes.Texts.isEmpty());
