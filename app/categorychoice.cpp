@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <algorithm>
 
+#include "asciicase.h"
 #include "category.h"
 #include "form1.h"
 #include "wordhelp.h"
@@ -50,7 +51,10 @@ void TCategoryChoice::Choose(int Index) {
     LoadCategoryWords(MainDic, Category->Words.Words);
     Hints = std::move(Category->Words.Hints);
   }
-  Hints.insert(Help.OwnHints().begin(), Help.OwnHints().end());
+  // The game in play keeps its hint; the other hints of the list before go.
+  if (const auto Playing = Help.OwnHints().find(ToLowerAscii(Form.SecretWord));
+      Playing != Help.OwnHints().end())
+    Hints.insert(*Playing);
   Help.SetHints(std::move(Hints));
   Current = ToAllWords ? QString() : Name;
   ShowPlaying();

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <array>
+#include <optional>
 
 #include "form1.h"
 #include "messagebox.h"
@@ -101,8 +102,9 @@ QString LoadStartUpWords(TForm1& MainForm, const TWordsChoice& Choice, const std
     MainForm.LoadWords(Choice.File);
     return {};
   }
-  const TPlayerList List =
-      Given ? *Given : ReadPlayerList(Choice.File, LetterFoldFor(Choice.Language));
+  std::optional<TPlayerList> Read;
+  const TPlayerList& List =
+      Given ? *Given : Read.emplace(ReadPlayerList(Choice.File, LetterFoldFor(Choice.Language)));
   if (List.Failure != TListFailure::None) {
     ShowMessage(&MainForm, TPlayerWordsText::FallBack(Choice.File, List, GameList));
     MainForm.LoadWords(GameList);

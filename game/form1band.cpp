@@ -62,6 +62,7 @@ void TForm1::StartBandHint() {
       !ComputerGuesses && WordHelp && !SecretWord.empty() ? WordHelp->Hint(SecretWord) : QString();
   HintLbl->clear();
   HintLbl->setToolTip(QString());
+  HintBtn->setAccessibleDescription({});  // the last game's hint, told from the key
   ShowHintKey();
 }
 

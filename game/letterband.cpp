@@ -49,7 +49,10 @@ TLetterKey* TLetterBand::Key(char Letter) const {
 
 void TLetterBand::Reset(bool Playable) {
   KeysPlay = Playable;
-  for (TLetterKey* Key : Keys) Key->SetState(TLetterKey::TState::NotTried);
+  for (TLetterKey* Key : Keys) {
+    Key->SetState(TLetterKey::TState::NotTried);
+    Key->setAccessibleDescription({});  // the last game's sentence, told from the key
+  }
 }
 
 void TLetterBand::Mark(char Letter, bool InWord) {

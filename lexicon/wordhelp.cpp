@@ -26,7 +26,9 @@ TWordHelp::TWordHelp(const TWordNet* WordNet, std::map<std::string, QString> Hin
 
 QString TWordHelp::Hint(const std::string& Word) const {
   const std::string Key = Lower(Word);
-  if (const auto Own = Hints.find(Key); Own != Hints.end()) return Own->second;
+  // A list's own hint may name its word too ("a cat is a small pet").
+  if (const auto Own = Hints.find(Key); Own != Hints.end())
+    return MaskedWord(Own->second, QString::fromStdString(Key));
   if (!Net) return {};
   return MaskedWord(Net->FirstDefinition(QString::fromStdString(Key)), QString::fromStdString(Key));
 }

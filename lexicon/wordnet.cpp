@@ -2,6 +2,7 @@
 #include "wordnet.h"
 
 #include <QDir>
+#include <algorithm>
 
 #include "sortedlines.h"
 
@@ -71,7 +72,8 @@ std::vector<qint64> SynsetOffsets(QByteArrayView Line) {
   std::vector<qint64> Offsets;
   if (Field.size() < 4) return Offsets;
   const qsizetype Synsets = Field[2].toLongLong();
-  const qsizetype Pointers = Field[3].toLongLong();
+  // A damaged line's counts are bounded before any sum is made of them.
+  const qsizetype Pointers = std::clamp<qsizetype>(Field[3].toLongLong(), 0, 64);
   const std::size_t First = static_cast<std::size_t>(std::max<qsizetype>(4 + Pointers + 2, 0));
   for (std::size_t i = First; i < Field.size() && i < First + static_cast<std::size_t>(Synsets);
        ++i) {

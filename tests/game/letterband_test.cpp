@@ -228,15 +228,23 @@ void TestLetterBand::newGameMakesKeysFresh() {
   Window.SetLevel(3);
   Window->resize(800, 700);
   Window.NewGame();
-  ClickAll(Window, "CXOW");
+  ClickAll(Window, "CXO");
+  // Space on a key tells its sentence from the key itself.
+  Window->Band->Key('W')->setFocus();
+  QTest::keyClick(Window->Band->Key('W'), Qt::Key_Space);
+  QVERIFY(!Window->Band->Key('W')->accessibleDescription().isEmpty());
   QCOMPARE(Window->Band->Key('X')->State(), TState::NotInWord);
   if (how == 0)
     Window.NewGame();
   else
     QTest::keyClick(Window->Edit1, how == 1 ? Qt::Key_N : Qt::Key_F2,
                     how == 1 ? Qt::ControlModifier : Qt::NoModifier);
-  for (char Letter = 'A'; Letter <= 'Z'; ++Letter)
+  for (char Letter = 'A'; Letter <= 'Z'; ++Letter) {
     QCOMPARE(Window->Band->Key(Letter)->State(), TState::NotTried);
+    QVERIFY(Window->Band->Key(Letter)
+                ->accessibleDescription()
+                .isEmpty());  // nothing told of the last game
+  }
   // And they play again.
   Click(Window, 'C');
   QCOMPARE(Window->WordLbl->text(), QString("C _ _ "));

@@ -124,8 +124,9 @@ TEST_F(MiniWordNet, TellsANameFromACommonNoun) {
 }
 
 TEST_F(MiniWordNet, AHintNeverSpellsTheWordOut) {
-  const TWordHelp English(&Net, {{"goose", "It honks"}});
+  const TWordHelp English(&Net, {{"goose", "It honks"}, {"cat", "a cat is a small pet"}});
   EXPECT_EQ(English.Hint("GOOSE"), "It honks");  // the list's own first
+  EXPECT_EQ(English.Hint("cat"), QString("a ") + QChar(0x2026) + " is a small pet");
   EXPECT_EQ(English.Meaning("goose"), "a web-footed bird");
   EXPECT_EQ(English.Hint("running"), QString("the act of ") + QChar(0x2026));
   EXPECT_EQ(English.Hint("xyzzy"), "");
