@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "category.h"
 
-#include <QLocale>
-
 #include "udict.h"
 
-QString PlayerLanguage() { return QLocale::system().name(); }
-
-TCatalogue PlayerCatalogue() {
-  return TCatalogue(TLexiconPaths::FromEnvironment(), PlayerLanguage());
+TCatalogue PlayerCatalogue(const std::string& Language) {
+  return TCatalogue(TLexiconPaths::FromEnvironment(), QString::fromStdString(Language));
 }
 
 void LoadCategoryWords(TDic& Dic, const std::vector<std::string>& Words) {

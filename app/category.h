@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The categories at start-up: the player's language, the catalogue of its
-// categories (lexicon/), and a chosen category's words put into MainDic in
+// The categories at start-up: the catalogue of the categories of the run's
+// language (lexicon/), and a chosen category's words put into MainDic in
 // place of a word list.
 #pragma once
 
@@ -12,12 +12,9 @@
 
 class TDic;
 
-// The player's language, as a locale name ("fr_FR").
-QString PlayerLanguage();
-
-// The catalogue of the player's language, on Debian's data or the folder
-// HANGMAN_LEXICON_DATA names.
-TCatalogue PlayerCatalogue();
+// The catalogue of Language ("fr", "pt_BR"; as the run plays), on Debian's
+// data or the folder HANGMAN_LEXICON_DATA names.
+TCatalogue PlayerCatalogue(const std::string& Language);
 
 // Dic holds exactly Words (sorted, each once, a-z), as if a list of them
 // had been loaded.

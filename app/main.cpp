@@ -37,14 +37,22 @@ int main(int argc, char* argv[]) {
     std::fputs(Line.Error.c_str(), stderr);
     return Line.ExitCode;
   }
-  // Categories need no display: listed, or a chosen one read, before any.
-  if (Line.ListCategories) {
-    for (const QString& Name : PlayerCatalogue().Names()) std::puts(Name.toUtf8().constData());
-    return 0;
-  }
+  const TLanguageChoice Language = ChooseLanguage(Line.Program, Line.Language, std::getenv);
+  std::fputs(Language.Warning.c_str(), stderr);
+  // Categories need no display: listed, or a chosen one read, before any,
+  // named in the run's language.
   std::optional<TCategory> Category;
-  if (!Line.Category.empty()) {
-    Category = PlayerCatalogue().Load(QString::fromStdString(Line.Category));
+  if (Line.ListCategories || !Line.Category.empty()) {
+    int Argc = 1;
+    const QCoreApplication Names(Argc, argv);
+    const auto Translations =
+        InstallTranslations(Language.Code, TranslationsFolder(ExecutableFolder()));
+    if (Line.ListCategories) {
+      for (const QString& Name : PlayerCatalogue(Language.Code).Names())
+        std::puts(Name.toUtf8().constData());
+      return 0;
+    }
+    Category = PlayerCatalogue(Language.Code).Load(QString::fromStdString(Line.Category));
     const char* Wrong = !Category                       ? "no category is called"
                         : Category->AllWords            ? nullptr
                         : Category->Words.Words.empty() ? "there are no words in the category"
@@ -65,8 +73,6 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "%s: cannot open a window: %s\n", Line.Program.c_str(), Reason.c_str());
     return NoDisplayExitCode;
   }
-  const TLanguageChoice Language = ChooseLanguage(Line.Program, Line.Language, std::getenv);
-  std::fputs(Language.Warning.c_str(), stderr);
   const std::unique_ptr<QApplication> App = MakeApplication(argc, argv, Line.Program, Getenv);
   const auto Translations =
       InstallTranslations(Language.Code, TranslationsFolder(ExecutableFolder()));
@@ -106,7 +112,7 @@ int main(int argc, char* argv[]) {
   // What the words mean, told at the end of a game: WordNet's for an English
   // player, and the category's own hints; nothing is read until then.
   const TWordNet WordNet(TLexiconPaths::FromEnvironment().WordNet);
-  TWordHelp WordHelp(IsEnglishLanguage(PlayerLanguage()) ? &WordNet : nullptr,
+  TWordHelp WordHelp(IsEnglishLanguage(QString::fromStdString(Language.Code)) ? &WordNet : nullptr,
                      Category  ? Category->Words.Hints
                      : Teacher ? Teacher->Words.Hints
                                : std::map<std::string, QString>{});
@@ -138,7 +144,7 @@ int main(int argc, char* argv[]) {
   const std::unique_ptr<QObject> Play =
       StartPlay(Mode, *Windows.MainForm, *Windows.WordDialog, *Windows.ScoreDialog);
   // The band's list of categories; the title names the one that plays.
-  const TCategoryChoice Categories(*Windows.MainForm, WordHelp, PlayerCatalogue(),
+  const TCategoryChoice Categories(*Windows.MainForm, WordHelp, PlayerCatalogue(Language.Code),
                                    Category ? Category->Name : QString(), GameList);
 
   // With HANGMAN_EXIT_WHEN_SHOWN set, the start-up benchmark's stopwatch:

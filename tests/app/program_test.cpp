@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "programrun.h"
@@ -307,10 +308,14 @@ class Categories : public ::testing::Test {
 };
 
 TEST_F(Categories, AreListedInThePlayersLanguageWithoutADisplay) {
-  for (const auto& [Language, Listed] : {std::pair{"en_US.UTF-8", "All words\nAnimals\nPhrases\n"},
-                                         std::pair{"fr_FR.UTF-8", "All words\nAnimaux\n"},
-                                         std::pair{"de_DE.UTF-8", "All words\n"}}) {
+  for (const auto& [Language, Listed, Chosen] :
+       {std::tuple{"en_US.UTF-8", "All words\nAnimals\nPhrases\n", ""},
+        std::tuple{"fr_FR.UTF-8", "Tous les mots\nAnimaux\n", ""},
+        std::tuple{"de_DE.UTF-8", "Alle W\u00f6rter\n", ""},
+        // --language goes before the desktop's, for the categories too.
+        std::tuple{"en_US.UTF-8", "Tous les mots\nAnimaux\n", "fr"}}) {
     std::vector<std::string> Argv{HANGMAN_GAME, "--list-categories"};
+    if (*Chosen) Argv.insert(Argv.end(), {"--language", Chosen});
     const TProgramRun Listing = RunProgram(
         Argv, {.Env = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
                        "LC_ALL=" + std::string(Language), "HANGMAN_LEXICON_DATA=" + Data.Path()},
