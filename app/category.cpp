@@ -3,12 +3,15 @@
 
 #include <QLocale>
 
+#include "fileio.h"
 #include "udict.h"
 
 QString PlayerLanguage() { return QLocale::system().name(); }
 
 TCatalogue PlayerCatalogue() {
-  return TCatalogue(TLexiconPaths::FromEnvironment(), PlayerLanguage());
+  return TCatalogue(TLexiconPaths::FromEnvironment(
+                        QString::fromStdString(ExecutableFolder() + "/" + CategoryListsFolder)),
+                    PlayerLanguage());
 }
 
 void LoadCategoryWords(TDic& Dic, const std::vector<std::string>& Words) {

@@ -15,8 +15,12 @@ class TDic;
 // The player's language, as a locale name ("fr_FR").
 QString PlayerLanguage();
 
-// The catalogue of the player's language, on Debian's data or the folder
-// HANGMAN_LEXICON_DATA names.
+// The folder beside the executable of the WordNet categories' lists, made
+// at build time (tools/preparecategories.cpp).
+inline constexpr char CategoryListsFolder[] = "categories";
+
+// The catalogue of the player's language, on Debian's data (with the lists
+// beside the executable) or the folder HANGMAN_LEXICON_DATA names.
 TCatalogue PlayerCatalogue();
 
 // Dic holds exactly Words (sorted, each once, a-z), as if a list of them
