@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "category.h"
 
+#include "fileio.h"
 #include "udict.h"
 
 TCatalogue PlayerCatalogue(const std::string& Language) {
-  return TCatalogue(TLexiconPaths::FromEnvironment(), QString::fromStdString(Language));
+  return TCatalogue(TLexiconPaths::FromEnvironment(
+                        QString::fromStdString(ExecutableFolder() + "/" + CategoryListsFolder)),
+                    QString::fromStdString(Language));
 }
 
 void LoadCategoryWords(TDic& Dic, const std::vector<std::string>& Words) {

@@ -12,8 +12,13 @@
 
 class TDic;
 
+// The folder beside the executable of the WordNet categories' lists, made
+// at build time (tools/preparecategories.cpp).
+inline constexpr char CategoryListsFolder[] = "categories";
+
 // The catalogue of Language ("fr", "pt_BR"; as the run plays), on Debian's
-// data or the folder HANGMAN_LEXICON_DATA names.
+// data (with the lists beside the executable) or the folder
+// HANGMAN_LEXICON_DATA names.
 TCatalogue PlayerCatalogue(const std::string& Language);
 
 // Dic holds exactly Words (sorted, each once, a-z), as if a list of them

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every install rule of the project, in one place (included from the top
-# CMakeLists.txt once the targets exist): the game and its words in one folder
-# (it reads them beside itself), a relative link to it, hangman-dict, the menu entry, the icons, the
+# CMakeLists.txt once the targets exist): the game and its words (and the
+# categories' lists) in one folder (it reads them beside itself), a relative link to it, hangman-dict, the menu entry, the icons, the
 # AppStream entry, the manual pages and the completion.
 #
 # The first rule records the folders an install is about to make, so that
@@ -22,6 +22,9 @@ set(HangmanDestinations ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_DATADIR}/applica
     ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 if(TARGET hangman)
   list(APPEND HangmanDestinations ${HANGMAN_APP_DIR} ${HANGMAN_LINK_DIR})
+  if(HANGMAN_CATEGORY_LISTS_DIR)
+    list(APPEND HangmanDestinations ${HANGMAN_APP_DIR}/categories)
+  endif()
   if(HANGMAN_TRANSLATIONS)
     list(APPEND HangmanDestinations ${HangmanTranslationsDir})
   endif()
@@ -68,6 +71,9 @@ if(TARGET hangman)
   install(TARGETS hangman RUNTIME DESTINATION ${HANGMAN_APP_DIR})
   install(FILES $<TARGET_FILE_DIR:hangman>/HangmanWords.txt ${HANGMAN_LANGUAGE_WORDS_FILES}
           DESTINATION ${HANGMAN_APP_DIR})
+  if(HANGMAN_CATEGORY_LISTS_DIR)
+    install(DIRECTORY ${HANGMAN_CATEGORY_LISTS_DIR}/ DESTINATION ${HANGMAN_APP_DIR}/categories)
+  endif()
   if(HANGMAN_TRANSLATIONS)
     install(FILES ${HANGMAN_TRANSLATIONS} DESTINATION ${HangmanTranslationsDir})
   endif()

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "kvtml.h"
+#include "preparedlist.h"
 #include "wordrules.h"
 
 namespace {
@@ -108,11 +109,13 @@ bool SameName(const QString& A, const QString& B) { return A.compare(B, Qt::Case
 
 }  // namespace
 
-TLexiconPaths TLexiconPaths::FromEnvironment() {
+TLexiconPaths TLexiconPaths::FromEnvironment(const QString& PreparedFolder) {
   TLexiconPaths Paths;
   if (const QString Root = qEnvironmentVariable("HANGMAN_LEXICON_DATA"); !Root.isEmpty()) {
     Paths.Kvtml = QDir(Root).filePath("kvtml");
     Paths.WordNet = QDir(Root).filePath("wordnet");
+  } else {
+    Paths.Prepared = PreparedFolder;
   }
   return Paths;
 }
@@ -215,7 +218,33 @@ std::optional<QString> TCatalogue::Find(const QString& Name) const {
   return std::nullopt;
 }
 
+QString TCatalogue::PreparedListName(const TSource& Source) {
+  return Source.Everyday ? QStringLiteral("everyday.txt")
+                         : QStringLiteral("wordnet-%1-%2.txt")
+                               .arg(Source.Part)
+                               .arg(Source.LexFile, 2, 10, QChar(u'0'));
+}
+
 TLexEntries TCatalogue::WordNetEntries(const TSource& Source) const {
+  if (!Paths.Prepared.isEmpty())
+    if (auto Prepared = ReadPreparedList(QDir(Paths.Prepared).filePath(PreparedListName(Source)),
+                                         WordNetStamp(Paths.WordNet)))
+      return std::move(*Prepared);
+  return WorkOutWordNetEntries(Source);
+}
+
+bool TCatalogue::WritePreparedLists(const QString& Folder) const {
+  if (!QDir().mkpath(Folder)) return false;
+  const QString Stamp = WordNetStamp(Paths.WordNet);
+  for (const TSource& Source : Sources)
+    if (Source.KvtmlFile.isEmpty() &&
+        !WritePreparedList(QDir(Folder).filePath(PreparedListName(Source)), Stamp,
+                           WorkOutWordNetEntries(Source)))
+      return false;
+  return true;
+}
+
+TLexEntries TCatalogue::WorkOutWordNetEntries(const TSource& Source) const {
   TLexEntries Entries;
   if (Source.Everyday) {
     // The most met words that the game's rules keep, the first thousand:

@@ -23,11 +23,14 @@ inline constexpr char DebianKvtmlFolder[] = "/usr/share/apps/kvtml";
 
 // Where the data lies: Debian's folders, or with HANGMAN_LEXICON_DATA=DIR
 // set, DIR/kvtml and DIR/wordnet (a test's own data, or an empty folder for
-// the game without any).
+// the game without any). Prepared: the folder of the WordNet categories'
+// lists made at build time (preparedlist.h), or empty to work them out.
 struct TLexiconPaths {
   QString Kvtml = QString::fromLatin1(DebianKvtmlFolder);
   QString WordNet = QString::fromLatin1(DebianWordNetFolder);
-  static TLexiconPaths FromEnvironment();
+  QString Prepared = {};
+  // Prepared is PreparedFolder on Debian's data, none on another folder's.
+  static TLexiconPaths FromEnvironment(const QString& PreparedFolder = {});
 };
 
 // The number of words of "Everyday words".
@@ -59,6 +62,10 @@ class TCatalogue {
   // The WordNet of these paths (English meanings); it reads nothing until asked.
   const TWordNet& WordNet() const { return *Net; }
 
+  // Writes the prepared list of each WordNet category into Folder, worked
+  // out from the data whatever Prepared holds; false when one is not written.
+  bool WritePreparedLists(const QString& Folder) const;
+
   static QString AllWordsName();
   static QString EverydayWordsName();
 
@@ -73,6 +80,8 @@ class TCatalogue {
   void AddKvtmlSources();
   void AddWordNetSources();
   TLexEntries WordNetEntries(const TSource& Source) const;
+  TLexEntries WorkOutWordNetEntries(const TSource& Source) const;
+  static QString PreparedListName(const TSource& Source);
 
   TLexiconPaths Paths;
   QString Folder;  // the language's folder of vocabulary files, or empty

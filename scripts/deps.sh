@@ -47,8 +47,9 @@ bench=(libbenchmark-dev wamerican-large wamerican-insane python3 wordnet-base)
 fuzz=(clang libclang-rt-dev)
 # The package's build dependencies (debian/control) beyond those of run, and
 # build-essential, which dpkg-buildpackage checks for although no package
-# names it (a minbase system lacks it).
-deb=(build-essential debhelper dpkg-dev fakeroot scdoc)
+# names it (a minbase system lacks it), and WordNet, which the categories'
+# lists beside the game are made from.
+deb=(build-essential debhelper dpkg-dev fakeroot scdoc wordnet-base)
 # What the package's test runs on the package built.
 package_test=(lintian appstream desktop-file-utils man-db)
 # dpkg-buildflags, for the build with the package's compiler flags.

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix, as `make install PREFIX=...`
 # does, and checks the layout: the stripped executable and its words in
-# lib/hangman, bin/tricky-hangman a relative link to it, hangman-dict, a valid menu
+# lib/hangman (with the categories' lists), bin/tricky-hangman a relative link to it, hangman-dict, a valid menu
 # entry, the icons, the AppStream entry, the completion and (when scdoc
 # built them) the manual pages. Then uninstalls and finds the prefix as it
 # was. Then once more staged under DESTDIR, as a package build does.
@@ -52,6 +52,17 @@ check_layout() {  # <root of the installed tree> <prefix as installed>
   fi
   if grep -v '^#' "$excluded" | grep -qxFf - "$words"; then
     fail "HangmanWords.txt holds an excluded word"
+  fi
+
+  # The WordNet categories' lists beside the game, made when WordNet was
+  # there to build them: everyday.txt and the twelve kinds, words a-z.
+  if [ -e /usr/share/wordnet/cntlist.rev ]; then
+    local lists=$root$prefix/lib/hangman/categories
+    [ "$(find "$lists" -name '*.txt' -size +0 2>/dev/null | wc -l)" -eq 13 ] ||
+      fail "no 13 category lists in $lists"
+    if tail -q -n +2 "$lists"/*.txt | grep -qvE '^[a-z]{3,10}$'; then
+      fail "a category list has a line that is not 3 to 10 letters a-z"
+    fi
   fi
 
   # Each language's list beside the game, its translation in the share folder.

@@ -58,6 +58,8 @@ echo "== the layout"
 game=$tree/usr/lib/games/hangman/tricky-hangman
 [ -x "$game" ] || fail "no game in /usr/lib/games/hangman"
 [ -s "$tree/usr/lib/games/hangman/HangmanWords.txt" ] || fail "no words beside the game"
+[ -s "$tree/usr/lib/games/hangman/categories/everyday.txt" ] ||
+  fail "no categories' lists beside the game (wordnet-base at the build)"
 for language in fr de es it pt_BR nl; do
   [ -s "$tree/usr/lib/games/hangman/HangmanWords-$language.txt" ] || fail "no $language words beside the game"
   [ -s "$tree/usr/share/hangman/translations/hangman_$language.qm" ] || fail "no $language translation"

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "minidata.h"
+#include "preparedlist.h"
 
 namespace {
 
@@ -118,6 +119,56 @@ TEST_F(Categories, EverydayWordsAreTheWordsMetMostFirst) {
             (TWords{"alabama", "apple", "cat", "dog", "run", "village"}));
 }
 
+// Every category of Catalogue loaded: its words and hints.
+std::vector<std::pair<TWords, std::map<std::string, QString>>> LoadAll(
+    const TCatalogue& Catalogue) {
+  std::vector<std::pair<TWords, std::map<std::string, QString>>> All;
+  for (const QString& Name : Catalogue.Names()) {
+    const auto Category = Catalogue.Load(Name);
+    All.emplace_back(Category->Words.Words, Category->Words.Hints);
+  }
+  return All;
+}
+
+TEST_F(Categories, PreparedListsGiveTheWordsTheCatalogueWorksOut) {
+  const QString Prepared = QString::fromStdString(Dir / "prepared");
+  ASSERT_TRUE(TCatalogue(Paths, "en").WritePreparedLists(Prepared));
+  // Everyday words and the twelve kinds of WordNet, none for the files.
+  EXPECT_EQ(QDir(Prepared).entryList(QDir::Files).size(), 13);
+  const auto WorkedOut = LoadAll(TCatalogue(Paths, "en"));
+  TLexiconPaths WithLists = Paths;
+  WithLists.Prepared = Prepared;
+  EXPECT_EQ(LoadAll(TCatalogue(WithLists, "en")), WorkedOut);
+}
+
+TEST_F(Categories, APreparedListIsReadOnlyWithTheWordNetItWasMadeFrom) {
+  TLexiconPaths WithLists = Paths;
+  WithLists.Prepared = QString::fromStdString(Dir / "prepared");
+  ASSERT_TRUE(TCatalogue(Paths, "en").WritePreparedLists(WithLists.Prepared));
+  // A list said to come from this WordNet is read as it stands ...
+  const QString Stamp = WordNetStamp(Paths.WordNet);
+  const QString Places = QDir(WithLists.Prepared).filePath("wordnet-1-15.txt");
+  ASSERT_TRUE(ReadPreparedList(Places, Stamp));
+  ASSERT_TRUE(WritePreparedList(Places, Stamp, {{"hamlet", {}}}));
+  EXPECT_EQ(WordsOf(TCatalogue(WithLists, "en"), "Places"), TWords{"hamlet"});
+  // ... one from another (WordNet upgraded since) is not, nor a missing one.
+  Dir.Write("wordnet/cntlist.rev", "village%1:15:00:: 1 7\n");
+  EXPECT_FALSE(ReadPreparedList(Places, WordNetStamp(Paths.WordNet)));
+  EXPECT_EQ(WordsOf(TCatalogue(WithLists, "en"), "Places"), TWords{"village"});
+  WithLists.Prepared = QString::fromStdString(Dir / "none");
+  EXPECT_EQ(WordsOf(TCatalogue(WithLists, "en"), "Places"), TWords{"village"});
+}
+
+TEST(LexiconPaths, ATestsOwnDataNeverReadsTheInstalledLists) {
+  qunsetenv("HANGMAN_LEXICON_DATA");
+  EXPECT_EQ(TLexiconPaths::FromEnvironment("/lists").Prepared, "/lists");
+  qputenv("HANGMAN_LEXICON_DATA", "/data");
+  const TLexiconPaths Own = TLexiconPaths::FromEnvironment("/lists");
+  qunsetenv("HANGMAN_LEXICON_DATA");
+  EXPECT_EQ(Own.WordNet, "/data/wordnet");
+  EXPECT_EQ(Own.Prepared, "");
+}
+
 TEST(SenseCounts, RankTheWordsByAllTheirSensesMet) {
   const QByteArrayView CntList =
       "dog%1:05:00:: 1 40\ndog%2:38:00:: 1 30\nrun%2:38:00:: 1 60\nrun%1:04:00:: 2 5\n"
@@ -195,6 +246,21 @@ TEST_F(DebianCategories, EnglishHasAtLeastADozenAndFrenchItsOwn) {
   const auto Everyday = TCatalogue({}, "en").Load("Everyday words");
   ASSERT_TRUE(Everyday);
   EXPECT_EQ(Everyday->Words.Words.size(), EverydayWordCount);
+}
+
+// The lists this build made beside the game (app/categories) are read on
+// Debian's WordNet and give every category exactly its worked-out words.
+TEST_F(DebianCategories, TheBuildsPreparedListsGiveTheWorkedOutWords) {
+  const QDir Built(QStringLiteral(HANGMAN_BUILT_CATEGORY_LISTS));
+  if (!Built.exists()) GTEST_SKIP() << "this build made no lists (WordNet was not installed)";
+  const QStringList Files = Built.entryList(QDir::Files);
+  EXPECT_EQ(Files.size(), 13);
+  for (const QString& File : Files)
+    EXPECT_TRUE(ReadPreparedList(Built.filePath(File), WordNetStamp(DebianWordNetFolder)))
+        << File.toStdString() << " was made from another WordNet";
+  TLexiconPaths WithLists;
+  WithLists.Prepared = Built.path();
+  EXPECT_EQ(LoadAll(TCatalogue(WithLists, "en")), LoadAll(TCatalogue({}, "en")));
 }
 
 }  // namespace
