@@ -2,6 +2,7 @@
 #include "categorychoice.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <algorithm>
 
 #include "asciicase.h"
@@ -19,12 +20,35 @@ TCategoryChoice::TCategoryChoice(TForm1& Form_, TWordHelp& Help_, TCatalogue Cat
       Title(Form_.windowTitle()) {
   if (Current.isEmpty()) AllHints = Help.OwnHints();
   QComboBox* Box = Form.CategoryBox;
-  Box->addItems(Catalogue.Names());
-  // One category alone ("All words", where no data is installed) is no
-  // choice: the list stays hidden.
-  Box->setVisible(Box->count() > 1);
+  Box->addItem(Current.isEmpty() ? TCatalogue::AllWordsName() : Current);
+  // Where no data is installed "All words" alone is no choice: the list
+  // stays hidden.
+  const bool MayChoose = Catalogue.MayHaveCategories();
+  Box->setVisible(MayChoose);
   ShowPlaying();
   connect(Box, &QComboBox::activated, this, &TCategoryChoice::Choose);
+  if (MayChoose) Box->installEventFilter(this);
+}
+
+bool TCategoryChoice::eventFilter(QObject* Watched, QEvent* Event) {
+  // Whatever opens the list or moves through it: the focus (the keys come
+  // after it), a click, the wheel.
+  if (const QEvent::Type Type = Event->type(); Type == QEvent::FocusIn ||
+                                               Type == QEvent::MouseButtonPress ||
+                                               Type == QEvent::Wheel || Type == QEvent::KeyPress)
+    FillList();
+  return QObject::eventFilter(Watched, Event);
+}
+
+void TCategoryChoice::FillList() {
+  if (Filled) return;
+  Filled = true;
+  QComboBox* Box = Form.CategoryBox;
+  Box->removeEventFilter(this);
+  Box->clear();
+  Box->addItems(Catalogue.Names());
+  Box->setVisible(Box->count() > 1);
+  ShowPlaying();
 }
 
 void TCategoryChoice::Choose(int Index) {

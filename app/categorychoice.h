@@ -3,7 +3,9 @@
 // category the run plays shown. Choosing one puts its words into MainDic and
 // its hints into the word help, so the next New Game draws from it, and
 // names it in the window's title as --category does; "All words" brings back
-// the list the run began with.
+// the list the run began with. The list holds only the playing category
+// until the player first reaches for it, so that no vocabulary file is read
+// to start the game.
 #pragma once
 
 #include <QObject>
@@ -28,7 +30,12 @@ class TCategoryChoice : public QObject {
   // The category whose words MainDic holds; empty for all words.
   const QString& Playing() const { return Current; }
 
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
  private:
+  // Puts every category of the catalogue into the list, once.
+  void FillList();
   void Choose(int Index);
   void ShowPlaying();
 
@@ -38,6 +45,7 @@ class TCategoryChoice : public QObject {
   QString Current;
   std::string AllWordsFile;
   QString Title;  // the window's, without a category
+  bool Filled = false;
   // While a category plays: the words and hints of "All words", kept as they
   // were (a list the player edited included).
   std::optional<TDic> AllWords;

@@ -42,6 +42,7 @@ int main(int argc, char* argv[]) {
   // Categories need no display: listed, or a chosen one read, before any,
   // named in the run's language.
   std::optional<TCategory> Category;
+  std::optional<TCatalogue> Catalogue;
   if (Line.ListCategories || !Line.Category.empty()) {
     int Argc = 1;
     const QCoreApplication Names(Argc, argv);
@@ -52,7 +53,8 @@ int main(int argc, char* argv[]) {
         std::puts(Name.toUtf8().constData());
       return 0;
     }
-    Category = PlayerCatalogue(Language.Code).Load(QString::fromStdString(Line.Category));
+    Catalogue = PlayerCatalogue(Language.Code);
+    Category = Catalogue->Load(QString::fromStdString(Line.Category));
     const char* Wrong = !Category                       ? "no category is called"
                         : Category->AllWords            ? nullptr
                         : Category->Words.Words.empty() ? "there are no words in the category"
@@ -143,9 +145,12 @@ int main(int argc, char* argv[]) {
   Windows.MainForm->WordHelp = &WordHelp;
   const std::unique_ptr<QObject> Play =
       StartPlay(Mode, *Windows.MainForm, *Windows.WordDialog, *Windows.ScoreDialog);
-  // The band's list of categories; the title names the one that plays.
-  const TCategoryChoice Categories(*Windows.MainForm, WordHelp, PlayerCatalogue(Language.Code),
-                                   Category ? Category->Name : QString(), GameList);
+  // The band's list of categories; the title names the one that plays. The
+  // catalogue a chosen category was read from is not made again.
+  const TCategoryChoice Categories(
+      *Windows.MainForm, WordHelp,
+      Catalogue ? std::move(*Catalogue) : PlayerCatalogue(Language.Code),
+      Category ? Category->Name : QString(), GameList);
 
   // With HANGMAN_EXIT_WHEN_SHOWN set, the start-up benchmark's stopwatch:
   // quits once the main window has been painted, saying how many words were

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
+#include <QPixmapCache>
 
 #include "colours.h"
 
@@ -40,19 +42,49 @@ void TLetterKey::SetState(TState State) {
 
 QSize TLetterKey::sizeHint() const { return {40, 32}; }
 
+namespace {
+
+// The outline's width on a key of that height.
+qreal LineWidth(int Height) { return std::max(1.0, Height / 16.0); }
+
+// A key's rounded face in that colour. The keys' faces differ only by
+// colour, so each is drawn once for a size and copied to every key.
+QPixmap KeyFace(QSize Size, qreal PixelRatio, const QColor& Colour) {
+  const QString Name = QStringLiteral("hangman-letter-key-%1x%2@%3-%4")
+                           .arg(Size.width())
+                           .arg(Size.height())
+                           .arg(PixelRatio)
+                           .arg(Colour.rgba());
+  QPixmap Face;
+  if (QPixmapCache::find(Name, &Face)) return Face;
+  Face = QPixmap(Size * PixelRatio);
+  Face.setDevicePixelRatio(PixelRatio);
+  Face.fill(Qt::transparent);
+  QPainter Painter(&Face);
+  Painter.setRenderHint(QPainter::Antialiasing);
+  const qreal Line = LineWidth(Size.height());
+  const QRectF Box = QRectF(QPointF(0, 0), QSizeF(Size)).adjusted(0.5, 0.5, -0.5, -0.5);
+  Painter.setPen(QPen(Qt::black, Line));
+  Painter.setBrush(Colour);
+  Painter.drawRoundedRect(Box.adjusted(Line / 2, Line / 2, -Line / 2, -Line / 2), Line * 2,
+                          Line * 2);
+  Painter.end();
+  QPixmapCache::insert(Name, Face);
+  return Face;
+}
+
+}  // namespace
+
 void TLetterKey::paintEvent(QPaintEvent*) {
   QPainter Painter(this);
-  Painter.setRenderHint(QPainter::Antialiasing);
   const QRectF Box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
   QColor Face = Qt::white, Ink = Qt::black;
   if (KeyState == TState::InWord) Face = Blue, Ink = Qt::white;
   if (KeyState == TState::NotInWord) Face = Red, Ink = Qt::white;
   if (isDown() && KeyState == TState::NotTried) Face = Aqua;
-  const qreal Line = std::max(1.0, height() / 16.0);
-  Painter.setPen(QPen(Qt::black, Line));
-  Painter.setBrush(Face);
-  Painter.drawRoundedRect(Box.adjusted(Line / 2, Line / 2, -Line / 2, -Line / 2), Line * 2,
-                          Line * 2);
+  const qreal Line = LineWidth(height());
+  Painter.drawPixmap(0, 0, KeyFace(size(), devicePixelRatioF(), Face));
+  Painter.setRenderHint(QPainter::Antialiasing);
 
   Painter.setPen(Ink);
   Painter.setFont(font());

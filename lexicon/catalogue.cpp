@@ -155,16 +155,27 @@ TCatalogue::TCatalogue(TLexiconPaths Paths_, QString Language)
       Folder(LanguageFolder(Paths.Kvtml, KnownLanguage(Language))),
       Code(KnownLanguage(Language).section(u'.', 0, 0).section(u'@', 0, 0).section(u'_', 0, 0)),
       IsEnglish(IsEnglishLanguage(Language)),
-      Net(std::make_unique<TWordNet>(Paths.WordNet)) {
-  AddKvtmlSources();
-  if (IsEnglish) AddWordNetSources();
-}
+      Net(std::make_unique<TWordNet>(Paths.WordNet)) {}
 
 TCatalogue::~TCatalogue() = default;
 TCatalogue::TCatalogue(TCatalogue&&) noexcept = default;
 TCatalogue& TCatalogue::operator=(TCatalogue&&) noexcept = default;
 
-void TCatalogue::AddKvtmlSources() {
+bool TCatalogue::MayHaveCategories() const {
+  return !Folder.isEmpty() ||
+         (IsEnglish && QFile::exists(QDir(Paths.WordNet).filePath("cntlist.rev")));
+}
+
+const std::vector<TCatalogue::TSource>& TCatalogue::Sources() const {
+  if (!Scanned) {
+    Scanned.emplace();
+    AddKvtmlSources(*Scanned);
+    if (IsEnglish) AddWordNetSources(*Scanned);
+  }
+  return *Scanned;
+}
+
+void TCatalogue::AddKvtmlSources(std::vector<TSource>& Found) const {
   if (Folder.isEmpty()) return;
   const QDir Dir(Folder);
   for (const QString& File : Dir.entryList({"*.kvtml"}, QDir::Files, QDir::Name)) {
@@ -172,29 +183,29 @@ void TCatalogue::AddKvtmlSources() {
     TSource Source;
     Source.Name = FileCategoryName(Path, IsEnglish);
     Source.KvtmlFile = Path;
-    Sources.push_back(std::move(Source));
+    Found.push_back(std::move(Source));
   }
 }
 
-void TCatalogue::AddWordNetSources() {
+void TCatalogue::AddWordNetSources(std::vector<TSource>& Found) const {
   if (!QFile::exists(QDir(Paths.WordNet).filePath("cntlist.rev")) || !Net->Available()) return;
   TSource Everyday;
   Everyday.Name = EverydayWordsName();
   Everyday.Everyday = true;
-  Sources.push_back(Everyday);
+  Found.push_back(Everyday);
   for (const TWordNetKind& Kind : WordNetKinds) {
     TSource Source;
     Source.Name = Tr(Kind.Name);
     Source.Part = Kind.Part;
     Source.LexFile = Kind.LexFile;
-    Sources.push_back(std::move(Source));
+    Found.push_back(std::move(Source));
   }
 }
 
 QStringList TCatalogue::Names() const {
   QStringList Names;
   bool Everyday = false;
-  for (const TSource& Source : Sources) {
+  for (const TSource& Source : Sources()) {
     if (Source.Everyday) {
       Everyday = true;
       continue;
@@ -213,7 +224,7 @@ QStringList TCatalogue::Names() const {
 std::optional<QString> TCatalogue::Find(const QString& Name) const {
   const QString Wanted = Name.trimmed();
   if (SameName(Wanted, AllWordsName())) return AllWordsName();
-  for (const TSource& Source : Sources)
+  for (const TSource& Source : Sources())
     if (SameName(Source.Name, Wanted)) return Source.Name;
   return std::nullopt;
 }
@@ -236,7 +247,7 @@ TLexEntries TCatalogue::WordNetEntries(const TSource& Source) const {
 bool TCatalogue::WritePreparedLists(const QString& Folder) const {
   if (!QDir().mkpath(Folder)) return false;
   const QString Stamp = WordNetStamp(Paths.WordNet);
-  for (const TSource& Source : Sources)
+  for (const TSource& Source : Sources())
     if (Source.KvtmlFile.isEmpty() &&
         !WritePreparedList(QDir(Folder).filePath(PreparedListName(Source)), Stamp,
                            WorkOutWordNetEntries(Source)))
@@ -287,7 +298,7 @@ std::optional<TCategory> TCatalogue::Load(const QString& Name) const {
     return Category;
   }
   TLexEntries Entries;
-  for (const TSource& Source : Sources) {
+  for (const TSource& Source : Sources()) {
     if (!SameName(Source.Name, *Listed)) continue;
     if (Source.KvtmlFile.isEmpty()) {
       std::ranges::move(WordNetEntries(Source), std::back_inserter(Entries));

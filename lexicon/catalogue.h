@@ -4,9 +4,9 @@
 // for that language (Debian's kdeedu-kvtml-data), and for English those
 // WordNet gives (Animals, Food, Plants, ...: words whose most frequent sense
 // is of that kind and that its tagged texts met) and "Everyday words" (the
-// words those texts met most). Two categories of one name are one. Listing
-// reads only the vocabulary files' titles; a category's words are read when
-// it is chosen.
+// words those texts met most). Two categories of one name are one. Nothing
+// is read until the categories are first asked for; listing reads only the
+// vocabulary files' titles, a category's words are read when it is chosen.
 #pragma once
 
 #include <QString>
@@ -58,6 +58,11 @@ class TCatalogue {
   // The category's words; none when no category has that name.
   std::optional<TCategory> Load(const QString& Name) const;
 
+  // Whether there may be categories beside "All words", told without
+  // reading a file: the language has a folder of vocabulary files, or is
+  // English and WordNet's sense counts are installed.
+  bool MayHaveCategories() const;
+
   bool English() const { return IsEnglish; }
   // The WordNet of these paths (English meanings); it reads nothing until asked.
   const TWordNet& WordNet() const { return *Net; }
@@ -77,8 +82,10 @@ class TCatalogue {
     int LexFile = 0;
     bool Everyday = false;
   };
-  void AddKvtmlSources();
-  void AddWordNetSources();
+  // The categories' sources, found at the first call.
+  const std::vector<TSource>& Sources() const;
+  void AddKvtmlSources(std::vector<TSource>& Found) const;
+  void AddWordNetSources(std::vector<TSource>& Found) const;
   TLexEntries WordNetEntries(const TSource& Source) const;
   TLexEntries WorkOutWordNetEntries(const TSource& Source) const;
   static QString PreparedListName(const TSource& Source);
@@ -88,7 +95,7 @@ class TCatalogue {
   QString Code;    // the language alone: "fr"
   bool IsEnglish = false;
   std::unique_ptr<TWordNet> Net;
-  std::vector<TSource> Sources;
+  mutable std::optional<std::vector<TSource>> Scanned;
 };
 
 // Whether Language is English (the C locale's language too).

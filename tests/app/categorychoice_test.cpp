@@ -59,10 +59,10 @@ std::set<std::string> TestCategoryChoice::Drawn(TGameWindow& Window) {
 
 void TestCategoryChoice::Choose(TGameWindow& Window, const QString& Name, bool ByKeyboard) {
   QComboBox* Box = Window->CategoryBox;
-  const int Index = Box->findText(Name);
   if (ByKeyboard) {
     // Tab reaches it; the arrows choose, as they do in any combo box.
     Box->setFocus(Qt::TabFocusReason);
+    const int Index = Box->findText(Name);
     QTest::keyClick(Box, Qt::Key_Home);
     for (int Step = 0; Step < Index; ++Step) QTest::keyClick(Box, Qt::Key_Down);
     return;
@@ -70,6 +70,7 @@ void TestCategoryChoice::Choose(TGameWindow& Window, const QString& Name, bool B
   QTest::mouseClick(Box, Qt::LeftButton);
   QAbstractItemView* List = Box->view();
   if (!QTest::qWaitForWindowExposed(List->window())) qWarning("the list did not open");
+  const int Index = Box->findText(Name);
   const QRect Item = List->visualRect(List->model()->index(Index, 0));
   // An open list takes no release until a double-click's time has passed.
   QTest::qWait(QApplication::doubleClickInterval() + 50);
@@ -96,11 +97,14 @@ void TestCategoryChoice::choosing() {
   QComboBox* Box = Window->CategoryBox;
   QVERIFY(Box->isVisible());
   QCOMPARE(Box->currentText(), QString("All words"));
-  QCOMPARE(Box->count(), 3);  // All words, Animals, Fruits
+  // No vocabulary file is read to start: the list is filled when the
+  // player first reaches for it.
+  QCOMPARE(Box->count(), 1);
 
   Window.NewGame();  // a game of the list, before the choice
   const std::string Before = Window->SecretWord;
   Choose(Window, "Animals", ByKeyboard);
+  QCOMPARE(Box->count(), 3);  // All words, Animals, Fruits
   QCOMPARE(Box->currentText(), QString("Animals"));
   QCOMPARE(Choice.Playing(), QString("Animals"));
   QCOMPARE(Window->windowTitle(), Title + " - Animals");
