@@ -40,7 +40,7 @@ QString ChooseStartUpWords(TForm1& MainForm, const TWordsChoice& Otherwise,
   // Nothing is loaded yet, so loading with no name would only ask for one.
   const std::string Chosen = ChooseTextFile();
   if (Chosen.empty()) return LoadStartUpWords(MainForm, Otherwise, GameList);
-  if (const std::optional<TTeacherList> Teacher = ReadTeacherList(Chosen)) {
+  if (const std::optional<TTeacherList> Teacher = ReadTeacherList(Chosen, Otherwise.Language)) {
     if (!LoadTeacherList(*Teacher, Chosen, &MainForm))
       return LoadStartUpWords(MainForm, Otherwise, GameList);
     if (Hints) *Hints = Teacher->Words.Hints;

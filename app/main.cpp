@@ -94,7 +94,7 @@ int main(int argc, char* argv[]) {
   const std::optional<TTeacherList> Teacher =
       Category || Line.ChooseWords || Words.Source == TWordsSource::Game
           ? std::nullopt
-          : ReadTeacherList(Words.File);
+          : ReadTeacherList(Words.File, Words.Language);
   std::optional<TPlayerList> Given;
   if (Words.Source == TWordsSource::CommandLine && !Category && !Teacher) {
     Given = ReadPlayerList(Words.File, LetterFoldFor(Words.Language));

@@ -23,7 +23,8 @@ QString Tr(const char* Text) { return QCoreApplication::translate("TTeacherList"
 
 }  // namespace
 
-std::optional<TTeacherList> ReadTeacherList(const std::string& FileName) {
+std::optional<TTeacherList> ReadTeacherList(const std::string& FileName,
+                                            const std::string& Language) {
   // Only a regular file is opened here: a FIFO or a device is the
   // dictionary's load to refuse, and opening one could wait for ever.
   const QString Name = QFile::decodeName(FileName.c_str());
@@ -52,7 +53,7 @@ std::optional<TTeacherList> ReadTeacherList(const std::string& FileName) {
   } else {
     return std::nullopt;
   }
-  List.Words = MakeGameWords(Entries);
+  List.Words = MakeGameWords(Entries, Language);
   if (List.Words.Words.empty())
     List.Error = Tr(QT_TRANSLATE_NOOP("TTeacherList", "it holds no word of 3 to 10 letters a-z"));
   return List;

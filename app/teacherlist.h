@@ -18,8 +18,10 @@ struct TTeacherList {
 };
 
 // The list FileName holds when it is one of these kinds; nothing for any
-// other file (a plain or packed list, a file that cannot be read).
-std::optional<TTeacherList> ReadTeacherList(const std::string& FileName);
+// other file (a plain or packed list, a file that cannot be read). Its words
+// are spelt and judged as Language's ("en", "fr", "pt_BR": the run's).
+std::optional<TTeacherList> ReadTeacherList(const std::string& FileName,
+                                            const std::string& Language);
 
 // Puts the list's words into MainDic and returns true; or says in a box
 // over Parent why they cannot be played, leaves MainDic empty and returns

@@ -309,6 +309,6 @@ std::optional<TCategory> TCatalogue::Load(const QString& Name) const {
     if (auto Read = ReadKvtml(File.readAll()))
       std::ranges::move(Read->Entries, std::back_inserter(Entries));
   }
-  Category.Words = MakeGameWords(Entries, LetterFoldFor(Code.toStdString()));
+  Category.Words = MakeGameWords(Entries, Code.toStdString());
   return Category;
 }

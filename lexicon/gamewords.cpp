@@ -4,6 +4,7 @@
 #include <QList>
 #include <algorithm>
 
+#include "languagewords.h"
 #include "wordrules.h"
 
 std::string GameSpelling(const QString& Text, const TLetterFold& Fold) {
@@ -19,7 +20,10 @@ std::string GameSpelling(const QString& Text, const TLetterFold& Fold) {
   return Spelt;
 }
 
-TGameWords MakeGameWords(const TLexEntries& Entries, const TLetterFold& Fold) {
+TGameWords MakeGameWords(const TLexEntries& Entries, std::string_view Language) {
+  const TLanguageWords* Own = LanguageWordsFor(Language);
+  const TLetterFold& Fold = LetterFoldFor(Own ? Own->Code : Language);
+  const TWordRules& Rules = Own ? Own->Rules : TWordRules::Game();
   std::vector<std::string> Spelt;
   std::map<std::string, QString> Hints;
   for (const TLexEntry& Entry : Entries) {
@@ -28,7 +32,7 @@ TGameWords MakeGameWords(const TLexEntries& Entries, const TLetterFold& Fold) {
     Spelt.push_back(std::move(Word));
   }
   TGameWords Result;
-  Result.Words = TWordRules::Game().Apply(Spelt).Kept;
+  Result.Words = Rules.Apply(Spelt).Kept;
   for (const std::string& Word : Result.Words)
     if (const auto Hint = Hints.find(Word); Hint != Hints.end()) Result.Hints.insert(*Hint);
   return Result;

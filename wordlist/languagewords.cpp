@@ -98,6 +98,15 @@ const TLanguageWords* FindLanguageWords(std::string_view Code) {
   return nullptr;
 }
 
+const TLanguageWords* LanguageWordsFor(std::string_view Language) {
+  if (const TLanguageWords* Exact = FindLanguageWords(Language)) return Exact;
+  const std::string_view Alone = Language.substr(0, Language.find_first_of("_.@"));
+  if (const TLanguageWords* Same = FindLanguageWords(Alone)) return Same;
+  for (const TLanguageListTexts& Lists : LanguageLists)
+    if (Lists.Code.substr(0, Lists.Code.find('_')) == Alone) return FindLanguageWords(Lists.Code);
+  return nullptr;
+}
+
 TLanguageResult ApplyLanguage(const TLanguageWords& Language,
                               const std::vector<std::string>& Entries) {
   TLanguageResult Result;

@@ -31,6 +31,13 @@ struct TLanguageWords {
 // The languages that have lists; null for any other code.
 const TLanguageWords* FindLanguageWords(std::string_view Code);
 
+// The language with lists that words of Language are judged by, Language
+// named as a locale or a catalogue names it ("fr", "de_DE", "fr_FR.UTF-8",
+// "pt_BR"): the code itself, else its language alone, else the one list of
+// that language (any Portuguese is Brazilian, as the game plays it). Null
+// for a language without lists (English among them).
+const TLanguageWords* LanguageWordsFor(std::string_view Language);
+
 // Entry folded to lower-case a-z by Code's letter fold (letterfold.h):
 // German writes Ä Ö Ü ß as AE OE UE SS, every language writes an accented
 // letter without its accent (Spanish Ñ as N) and the ligatures Œ Æ as OE AE.

@@ -3,8 +3,9 @@
 // start-up puts them, then New Game clicked at every level; every secret
 // word is one of the category's, of a length the level allows where the
 // category has one. And a teacher's list with hints given as the word list:
-// KVTML or word-tab-hint lines, good and bad, and the files that are
-// neither, left to the dictionary's own load.
+// KVTML or word-tab-hint lines, good and bad, judged by the rules of the
+// run's language, and the files that are neither, left to the dictionary's
+// own load.
 #include "category.h"
 
 #include <sys/stat.h>
@@ -25,6 +26,8 @@ class TestCategoryGame : public QObject {
   void drawsOnlyTheCategorysWords();
   void teacherList_data();
   void teacherList();
+  void teacherListInItsLanguage_data();
+  void teacherListInItsLanguage();
   void otherFilesAreLeftToTheDictionary();
 
  private:
@@ -96,7 +99,7 @@ void TestCategoryGame::teacherList() {
   QFETCH(QString, OwlHint);
   QFETCH(QString, Box);
   const std::string File = Dir.Write("class-list", Bytes.toStdString());
-  const std::optional<TTeacherList> List = ReadTeacherList(File);
+  const std::optional<TTeacherList> List = ReadTeacherList(File, "en");
   QVERIFY(List);
   QCOMPARE(List->Words.Hints.contains("owl") ? List->Words.Hints.at("owl") : QString(), OwlHint);
   TGameWindow Window;
@@ -111,15 +114,50 @@ void TestCategoryGame::teacherList() {
            Box.isEmpty() ? QStringList{} : QStringList{Box.arg(QString::fromStdString(File))});
 }
 
+// merde is a French obscenity the English lists do not know; vol (a
+// flight) is an English abbreviation, bastard an English and German insult,
+// dix a Roman numeral that French counts as a word. German writes Bär as
+// baer.
+void TestCategoryGame::teacherListInItsLanguage_data() {
+  QTest::addColumn<QString>("Language");
+  QTest::addColumn<bool>("Kvtml");
+  QTest::addColumn<QStringList>("Words");
+  const QStringList English{"bar", "merde", "owl"};
+  const QStringList French{"bar", "bastard", "dix", "owl", "vol"};
+  QTest::newRow("English") << "en" << false << English;
+  QTest::newRow("French KVTML") << "fr" << true << French;
+  QTest::newRow("French word-tab-hint lines") << "fr" << false << French;
+  QTest::newRow("German") << "de" << false << QStringList{"baer", "merde", "owl", "vol"};
+  QTest::newRow("a language without lists") << "sv" << true << English;
+}
+
+void TestCategoryGame::teacherListInItsLanguage() {
+  QFETCH(QString, Language);
+  QFETCH(bool, Kvtml);
+  QFETCH(QStringList, Words);
+  const std::vector<std::pair<std::string, std::string>> Entries{
+      {"owl", "It hunts at night"}, {"merde", "Un juron"}, {"vol", "Un avion en l'air"},
+      {"dix", "Un nombre"},         {"Bär", "Ein Tier"},   {"bastard", "An insult"}};
+  std::string Text;
+  for (const auto& [Word, Hint] : Entries) Text += Word + "\t" + Hint + "\n";
+  const std::string File = Dir.Write("language-list", Kvtml ? KvtmlText("Class", Entries) : Text);
+  const std::optional<TTeacherList> List = ReadTeacherList(File, Language.toStdString());
+  QVERIFY(List);
+  QCOMPARE(List->Error, QString());
+  QStringList Kept;
+  for (const std::string& Word : List->Words.Words) Kept << QString::fromStdString(Word);
+  QCOMPARE(Kept, Words);
+}
+
 void TestCategoryGame::otherFilesAreLeftToTheDictionary() {
-  QVERIFY(!ReadTeacherList(Dir.Write("plain", "owl bat\ncat dog\n")));
-  QVERIFY(!ReadTeacherList(Dir.Write("empty", "")));
-  QVERIFY(!ReadTeacherList(Dir / "missing"));
-  QVERIFY(!ReadTeacherList(Dir.Path()));
+  QVERIFY(!ReadTeacherList(Dir.Write("plain", "owl bat\ncat dog\n"), "en"));
+  QVERIFY(!ReadTeacherList(Dir.Write("empty", ""), "en"));
+  QVERIFY(!ReadTeacherList(Dir / "missing", "en"));
+  QVERIFY(!ReadTeacherList(Dir.Path(), "en"));
   // A FIFO with no writer: never opened, so the start-up cannot hang on it.
   const std::string Fifo = Dir / "fifo";
   QCOMPARE(::mkfifo(Fifo.c_str(), 0600), 0);
-  QVERIFY(!ReadTeacherList(Fifo));
+  QVERIFY(!ReadTeacherList(Fifo, "en"));
 }
 
 QTEST_MAIN(TestCategoryGame)

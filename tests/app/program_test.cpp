@@ -350,6 +350,17 @@ TEST_F(Categories, ATeachersListWithHintsIsPlayedAsAnyList) {
   EXPECT_EQ(Run({}, "en_US.UTF-8").Out, "shown with 1 words\n");
 }
 
+// The run's language judges a teacher's list: French leaves out its
+// obscenity merde and keeps vol (a flight) and dix, which the English rules
+// leave out as an abbreviation and a Roman numeral.
+TEST_F(Categories, ATeachersListIsJudgedByTheRulesOfTheRunsLanguage) {
+  const std::string Hints = Data.Write(
+      "mots.txt", "chat\tUn animal\nmerde\tUn juron\nvol\tUn avion en l'air\ndix\tUn nombre\n");
+  EXPECT_EQ(Run({"--words", Hints}, "fr_FR.UTF-8").Out, "shown with 3 words\n");
+  EXPECT_EQ(Run({"--words", Hints, "--language", "fr"}, "en_US.UTF-8").Out, "shown with 3 words\n");
+  EXPECT_EQ(Run({"--words", Hints}, "en_US.UTF-8").Out, "shown with 2 words\n");
+}
+
 TEST_F(Categories, AnUnknownOrEmptyCategoryIsAMistakeNamedBeforeAnyWindow) {
   for (const auto& [Name, Why] :
        {std::pair{"Plants", "no category is called 'Plants'"},

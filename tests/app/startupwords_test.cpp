@@ -73,6 +73,8 @@ class TestStartUpWords : public QObject {
   void fourLetterListAlwaysGivesFourLetters();
   void chooseWords_data();
   void chooseWords();
+  void chosenTeacherListIsJudgedInTheRunsLanguage_data();
+  void chosenTeacherListIsJudgedInTheRunsLanguage();
 
  private:
   TSilentSound Silent;
@@ -385,6 +387,35 @@ void TestStartUpWords::chooseWords() {
   else
     QVERIFY2(Skipped.endsWith(Report), qPrintable(Skipped));
   QVERIFY(Windows.MainForm->isHidden());
+}
+
+// merde is a French obscenity the English lists do not know, vol (a flight)
+// an English abbreviation.
+void TestStartUpWords::chosenTeacherListIsJudgedInTheRunsLanguage_data() {
+  QTest::addColumn<QString>("Language");
+  QTest::addColumn<QStringList>("Words");
+  QTest::newRow("French") << "fr" << QStringList{"chat", "vol"};
+  QTest::newRow("English") << "en" << QStringList{"chat", "merde"};
+}
+
+void TestStartUpWords::chosenTeacherListIsJudgedInTheRunsLanguage() {
+  QFETCH(QString, Language);
+  QFETCH(QStringList, Words);
+  const TTempDir Dir;
+  Dir.Write("mots.txt", "chat\tUn animal\nmerde\tUn juron\nvol\tUn avion en l'air\n");
+  const std::string FallBack = Dir.Write("HangmanWords.txt", "cat dog\n");
+  TBoxAnswerer Reader({"Open:mots.txt"}, QString::fromStdString(Dir.Path()));
+  TWindows Windows(std::nullopt);
+  QCOMPARE(ChooseStartUpWords(*Windows.MainForm,
+                              {FallBack, TWordsSource::Game, Language.toStdString()}, FallBack),
+           QString());
+  QStringList Held;
+  MainDic.SetRange('a', 1, 'z', 255);
+  MainDic.SelectRange();
+  for (std::string Word; MainDic.GetSelected(static_cast<int>(Held.size()), Word);)
+    Held << QString::fromStdString(Word);
+  QCOMPARE(Held, Words);
+  QCOMPARE(Reader.Texts, QStringList());
 }
 
 QTEST_MAIN(TestStartUpWords)
