@@ -10,6 +10,19 @@ TCatalogue PlayerCatalogue(const std::string& Language) {
                     QString::fromStdString(Language));
 }
 
+TCategoryLookup LookUpCategory(const std::string& Language, const QString& Name) {
+  TCategoryLookup Lookup{PlayerCatalogue(Language), std::nullopt};
+  Lookup.Category = Lookup.Catalogue.Load(Name);
+  return Lookup;
+}
+
+const char* CategoryMistake(const TCategoryLookup& Lookup) {
+  if (!Lookup.Category) return "no category is called";
+  if (!Lookup.Category->AllWords && Lookup.Category->Words.Words.empty())
+    return "there are no words in the category";
+  return nullptr;
+}
+
 void LoadCategoryWords(TDic& Dic, const std::vector<std::string>& Words) {
   Dic.Words.clear();
   std::string Previous;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,18 @@ inline constexpr char CategoryListsFolder[] = "categories";
 // data (with the lists beside the executable) or the folder
 // HANGMAN_LEXICON_DATA names.
 TCatalogue PlayerCatalogue(const std::string& Language);
+
+// A category the command line chose, looked up in the catalogue of the
+// run's language. The translations are installed first; it may run on a
+// thread of its own.
+struct TCategoryLookup {
+  TCatalogue Catalogue;
+  std::optional<TCategory> Category;  // none: no category has that name
+};
+TCategoryLookup LookUpCategory(const std::string& Language, const QString& Name);
+// What makes it no category to play, for the command line ("no category is
+// called"), or null.
+const char* CategoryMistake(const TCategoryLookup& Lookup);
 
 // Dic holds exactly Words (sorted, each once, a-z), as if a list of them
 // had been loaded.

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <string_view>
 
 #include "appicon.h"
@@ -20,6 +21,7 @@
 #include "playerwords.h"
 #include "playmode.h"
 #include "quitwhenpainted.h"
+#include "readahead.h"
 #include "startup.h"
 #include "teacherlist.h"
 #include "translators.h"
@@ -39,32 +41,30 @@ int main(int argc, char* argv[]) {
   }
   const TLanguageChoice Language = ChooseLanguage(Line.Program, Line.Language, std::getenv);
   std::fputs(Language.Warning.c_str(), stderr);
-  // Categories need no display: listed, or a chosen one read, before any,
-  // named in the run's language.
-  std::optional<TCategory> Category;
-  std::optional<TCatalogue> Catalogue;
-  if (Line.ListCategories || !Line.Category.empty()) {
+  // --words, else the player's own list, else the game's in the run's
+  // language; with --choose-words that is what Cancel in the dialog leaves.
+  // The game's own list is read on a thread of its own while the
+  // application and the windows are made; the main window takes it.
+  const TWordsChoice Words = ChooseWordsFile(Line, std::getenv, ExecutableFolder(), Language.Code);
+  if (!Line.ChooseWords && !Line.ListCategories && Line.Category.empty() &&
+      Words.Source == TWordsSource::Game)
+    ReadAhead(Words.File);
+  // Categories need no display: listed, or a chosen one that is none named,
+  // before any window, in the run's language.
+  const QString CategoryName = QString::fromStdString(Line.Category);
+  const auto CategoryMistaken = [&Line](const char* Wrong) {
+    std::fprintf(stderr, "%s: %s '%s'. Try '%s --list-categories'.\n", Line.Program.c_str(), Wrong,
+                 Line.Category.c_str(), Line.Program.c_str());
+    return UsageExitCode;
+  };
+  if (Line.ListCategories) {
     int Argc = 1;
     const QCoreApplication Names(Argc, argv);
     const auto Translations =
         InstallTranslations(Language.Code, TranslationsFolder(ExecutableFolder()));
-    if (Line.ListCategories) {
-      for (const QString& Name : PlayerCatalogue(Language.Code).Names())
-        std::puts(Name.toUtf8().constData());
-      return 0;
-    }
-    Catalogue = PlayerCatalogue(Language.Code);
-    Category = Catalogue->Load(QString::fromStdString(Line.Category));
-    const char* Wrong = !Category                       ? "no category is called"
-                        : Category->AllWords            ? nullptr
-                        : Category->Words.Words.empty() ? "there are no words in the category"
-                                                        : nullptr;
-    if (Wrong) {
-      std::fprintf(stderr, "%s: %s '%s'. Try '%s --list-categories'.\n", Line.Program.c_str(),
-                   Wrong, Line.Category.c_str(), Line.Program.c_str());
-      return UsageExitCode;
-    }
-    if (Category->AllWords) Category.reset();
+    for (const QString& Name : PlayerCatalogue(Language.Code).Names())
+      std::puts(Name.toUtf8().constData());
+    return 0;
   }
   // Qt's -display names the X11 display as DISPLAY would.
   const auto Getenv = [&Line](const char* Name) -> const char* {
@@ -72,6 +72,14 @@ int main(int argc, char* argv[]) {
     return std::getenv(Name);
   };
   if (const std::string Reason = NoDisplayReason(Line.Platform, Getenv); !Reason.empty()) {
+    if (!Line.Category.empty()) {
+      int Argc = 1;
+      const QCoreApplication Names(Argc, argv);
+      const auto Translations =
+          InstallTranslations(Language.Code, TranslationsFolder(ExecutableFolder()));
+      if (const char* Wrong = CategoryMistake(LookUpCategory(Language.Code, CategoryName)))
+        return CategoryMistaken(Wrong);
+    }
     std::fprintf(stderr, "%s: cannot open a window: %s\n", Line.Program.c_str(), Reason.c_str());
     return NoDisplayExitCode;
   }
@@ -83,20 +91,23 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QCoreApplication::translate("TForm1", "Hangman"));
   QApplication::setDesktopFileName("hangman");
   QApplication::setWindowIcon(HangmanIcon());
+  // A chosen category is looked up and its words read on a thread of their
+  // own while the windows are made ("All words" is the list, as without).
+  std::future<TCategoryLookup> CategoryRead;
+  if (!Line.Category.empty() && !TCatalogue::NamesAllWords(CategoryName))
+    CategoryRead = std::async(std::launch::async, LookUpCategory, Language.Code, CategoryName);
+  const bool InCategory = CategoryRead.valid();
 
-  // --words, else the player's own list, else the game's in the run's
-  // language; with --choose-words that is what Cancel in the dialog leaves.
   // A --words list that cannot play stops the run before any window.
   const std::string GameList = GameWordsFile(ExecutableFolder(), Language.Code);
-  const TWordsChoice Words = ChooseWordsFile(Line, std::getenv, ExecutableFolder(), Language.Code);
   // A category's words, or a teacher's list with hints (a player's list
   // that is a KVTML file or word-tab-hint lines), stand in for the list.
   const std::optional<TTeacherList> Teacher =
-      Category || Line.ChooseWords || Words.Source == TWordsSource::Game
+      InCategory || Line.ChooseWords || Words.Source == TWordsSource::Game
           ? std::nullopt
           : ReadTeacherList(Words.File, Words.Language);
   std::optional<TPlayerList> Given;
-  if (Words.Source == TWordsSource::CommandLine && !Category && !Teacher) {
+  if (Words.Source == TWordsSource::CommandLine && !InCategory && !Teacher) {
     Given = ReadPlayerList(Words.File, LetterFoldFor(Words.Language));
     if (Given->Failure != TListFailure::None) {
       std::fprintf(stderr, "%s: %s: %s\n", Line.Program.c_str(),
@@ -115,14 +126,22 @@ int main(int argc, char* argv[]) {
   // player, and the category's own hints; nothing is read until then.
   const TWordNet WordNet(TLexiconPaths::FromEnvironment().WordNet);
   TWordHelp WordHelp(IsEnglishLanguage(QString::fromStdString(Language.Code)) ? &WordNet : nullptr,
-                     Category  ? Category->Words.Hints
-                     : Teacher ? Teacher->Words.Hints
-                               : std::map<std::string, QString>{});
-  if (Category) LoadCategoryWords(MainDic, Category->Words.Words);
+                     Teacher ? Teacher->Words.Hints : std::map<std::string, QString>{});
   // The game's own list is loaded as the main window is made; a player's
-  // once every window exists.
-  const bool GameListNow = !Line.ChooseWords && !Category && Words.Source == TWordsSource::Game;
+  // once every window exists, as is a category's.
+  const bool GameListNow = !Line.ChooseWords && !InCategory && Words.Source == TWordsSource::Game;
   TWindows Windows(GameListNow ? std::optional<std::string>(Words.File) : std::nullopt);
+  // The category's words, or its mistake, before any window shows.
+  std::optional<TCatalogue> Catalogue;
+  std::optional<TCategory> Category;
+  if (InCategory) {
+    TCategoryLookup Lookup = CategoryRead.get();
+    if (const char* Wrong = CategoryMistake(Lookup)) return CategoryMistaken(Wrong);
+    Catalogue = std::move(Lookup.Catalogue);
+    Category = std::move(Lookup.Category);
+    LoadCategoryWords(MainDic, Category->Words.Words);
+    WordHelp.SetHints(Category->Words.Hints);
+  }
   QString Skipped;
   if (Category) {
   } else if (Teacher) {

@@ -27,6 +27,7 @@
 #include "letterband.h"
 #include "messagebox.h"
 #include "qtdicui.h"
+#include "readahead.h"
 #include "udict.h"
 #include "windowzoom.h"
 #include "wordhelp.h"
@@ -93,7 +94,7 @@ void TForm1::LoadWords(const std::string& Path) {
     MainDic.UI = StartUpUI.get();
   }
   try {
-    MainDic.LoadDic(Path);
+    LoadReadAhead(MainDic, Path);  // the list the start-up read ahead, if it was
   } catch (const EFileError& Error) {
     ShowError(this, QString::fromStdString(Error.what()));
   } catch (const std::bad_alloc&) {

@@ -5,31 +5,40 @@
 #include <QSlider>
 #include <QStringList>
 #include <algorithm>
+#include <optional>
 
 #include "form1.h"
 #include "guesswording.h"
+#include "labelsize.h"
 #include "letterband.h"
 #include "rules.h"
 
 namespace {
 
-// The least size that holds Label with any of Texts, found by asking a label
-// just like it that takes no focus: a label that does (the credit line) lays
-// its text out as a document, which costs several times more for the same
-// size.
+// The least size that holds Label with any of Texts: worked out from its
+// font where it is one line of plain text, else found by asking a label just
+// like it that takes no focus (a label that does, the credit line, lays its
+// text out as a document, which costs several times more for the same size).
 QSize LabelSize(const QLabel* Label, const QStringList& Texts) {
-  QLabel Probe;
-  Probe.setFont(Label->font());
-  Probe.setAlignment(Label->alignment());
-  Probe.setMargin(Label->margin());
-  Probe.setIndent(Label->indent());
-  Probe.setFrameStyle(Label->frameStyle());
-  Probe.setWordWrap(Label->wordWrap());
-  Probe.setMinimumSize(Label->minimumSize());
+  std::optional<QLabel> Probe;
   QSize Size;
   for (const QString& Text : Texts) {
-    Probe.setText(Text);
-    Size = Size.expandedTo(Probe.sizeHint());
+    if (const std::optional<QSize> Plain = PlainLabelSize(Label, Text)) {
+      Size = Size.expandedTo(*Plain);
+      continue;
+    }
+    if (!Probe) {
+      Probe.emplace();
+      Probe->setFont(Label->font());
+      Probe->setAlignment(Label->alignment());
+      Probe->setMargin(Label->margin());
+      Probe->setIndent(Label->indent());
+      Probe->setFrameStyle(Label->frameStyle());
+      Probe->setWordWrap(Label->wordWrap());
+      Probe->setMinimumSize(Label->minimumSize());
+    }
+    Probe->setText(Text);
+    Size = Size.expandedTo(Probe->sizeHint());
   }
   return Size;
 }

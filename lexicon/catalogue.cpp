@@ -131,6 +131,10 @@ QString LanguageFolder(const QString& Root, const QString& Language) {
 }
 
 QString TCatalogue::AllWordsName() { return Tr(QT_TRANSLATE_NOOP("TCatalogue", "All words")); }
+bool TCatalogue::NamesAllWords(const QString& Name) {
+  return SameName(Name.trimmed(), AllWordsName());
+}
+
 QString TCatalogue::EverydayWordsName() {
   return Tr(QT_TRANSLATE_NOOP("TCatalogue", "Everyday words"));
 }
@@ -222,8 +226,8 @@ QStringList TCatalogue::Names() const {
 }
 
 std::optional<QString> TCatalogue::Find(const QString& Name) const {
+  if (NamesAllWords(Name)) return AllWordsName();
   const QString Wanted = Name.trimmed();
-  if (SameName(Wanted, AllWordsName())) return AllWordsName();
   for (const TSource& Source : Sources())
     if (SameName(Source.Name, Wanted)) return Source.Name;
   return std::nullopt;

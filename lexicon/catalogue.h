@@ -72,6 +72,8 @@ class TCatalogue {
   bool WritePreparedLists(const QString& Folder) const;
 
   static QString AllWordsName();
+  // Whether Name, in any case, names "All words".
+  static bool NamesAllWords(const QString& Name);
   static QString EverydayWordsName();
 
  private:
