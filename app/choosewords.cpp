@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "choosewords.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <algorithm>
 
@@ -14,7 +15,9 @@
 namespace {
 
 // A teacher's vocabulary file, offered beside the dialog's own filters.
-constexpr char KvtmlFilter[] = "KVTML files (*.kvtml)";
+QString KvtmlFilter() {
+  return QCoreApplication::translate("TChooseWords", "KVTML files (*.kvtml)");
+}
 
 // The file chosen in the dictionary form's dialog, shown on its text
 // filter; "" when cancelled. The dialog goes back to its own filters after.
@@ -24,9 +27,13 @@ std::string ChooseTextFile() {
   const QString Before = Dialog->selectedNameFilter();
   const QStringList Filters = Dialog->nameFilters();
   QStringList WithKvtml = Filters;
-  WithKvtml.insert(std::max<qsizetype>(0, WithKvtml.size() - 1), KvtmlFilter);
+  WithKvtml.insert(std::max<qsizetype>(0, WithKvtml.size() - 1), KvtmlFilter());
   Dialog->setNameFilters(WithKvtml);
-  Dialog->selectNameFilter("Text files (*.txt)");
+  // The text files' filter, in whatever language the dialog names it.
+  if (const auto Text = std::ranges::find_if(
+          Filters, [](const QString& Filter) { return Filter.endsWith(QLatin1String("(*.txt)")); });
+      Text != Filters.end())
+    Dialog->selectNameFilter(*Text);
   const std::string Chosen = MainDic.UI->ChooseFile();
   Dialog->setNameFilters(Filters);
   Dialog->selectNameFilter(Before);

@@ -81,6 +81,9 @@ QString FileCategoryName(const QString& Path, bool English) {
   // Its first lines mostly suffice; a long header is read further.
   QString Title = ReadKvtmlTitle(ReadStart(Path, TitleBytes / 8));
   if (Title.isEmpty()) Title = ReadKvtmlTitle(ReadStart(Path, TitleBytes));
+  // A title that is only the file's own name (as in some of Debian's
+  // languages: "animals.kvtml") names nothing.
+  if (Title == QFileInfo(Path).fileName() || Title == Base) Title.clear();
   const TFileName* Known = nullptr;
   bool TitleInEnglish = false;
   for (const TFileName& Each : FileNames) {

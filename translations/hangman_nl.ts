@@ -125,6 +125,13 @@
     </message>
 </context>
 <context>
+    <name>TChooseWords</name>
+    <message>
+        <source>KVTML files (*.kvtml)</source>
+        <translation>KVTML-bestanden (*.kvtml)</translation>
+    </message>
+</context>
+<context>
     <name>TDicForm</name>
     <message>
         <source>Select a dictionary</source>

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -26,6 +27,7 @@
 
 #include "beep.h"
 #include "boxanswerer.h"
+#include "choosewords.h"
 #include "computergame.h"
 #include "language.h"
 #include "lengthdlg.h"
@@ -221,6 +223,40 @@ class TestTranslations : public QObject {
       QVERIFY2(Translated != It.value(),
                qPrintable(It.key() + " is still in English: " + Translated));
     }
+  }
+
+  // The list chooser starts on the text files' filter, named in the run's
+  // language, with the KVTML files' filter beside the form's own.
+  void chooserStartsOnTextFiles_data() {
+    Languages();
+    QTest::newRow("en") << "en";
+  }
+  void chooserStartsOnTextFiles() {
+    QFETCH(QString, Code);
+    Install(Code);
+    TWindows Windows(std::nullopt);
+    QFileDialog* Dialog = Windows.DictionaryForm->OpenDialog();
+    struct TSeen : QObject {
+      QString Filter;
+      QStringList Filters;
+      bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::Show) {
+          Filter = static_cast<QFileDialog*>(Watched)->selectedNameFilter();
+          Filters = static_cast<QFileDialog*>(Watched)->nameFilters();
+        }
+        return false;
+      }
+    } Seen;
+    Dialog->installEventFilter(&Seen);
+    const TBoxAnswerer Reader({"Reject"});
+    const std::string GameList = ExecutableFolder() + "/" + WordsFileName;
+    ChooseStartUpWords(*Windows.MainForm, {GameList, TWordsSource::Game, Code.toStdString()},
+                       GameList);
+    QVERIFY2(Seen.Filter.endsWith("(*.txt)") && Seen.Filter != Seen.Filters.value(0),
+             qPrintable(Seen.Filter));
+    QCOMPARE(Seen.Filters.size(), 4);
+    QVERIFY(Seen.Filters[2].endsWith("(*.kvtml)"));
+    if (Code != "en") QVERIFY(!Seen.Filters[2].startsWith("KVTML files"));
   }
 
   void shownWhole_data() {

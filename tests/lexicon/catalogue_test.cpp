@@ -35,7 +35,7 @@ class TFrench : public QTranslator {
 class Categories : public testing::Test {
  protected:
   void SetUp() override {
-    for (const char* Language : {"en", "fr", "nb"})
+    for (const char* Language : {"en", "fr", "nb", "it"})
       std::filesystem::create_directories(Dir / ("kvtml/" + std::string(Language)));
     Dir.Write("kvtml/en/animals.kvtml",
               KvtmlText("Animals", {{"bear", "Large heavy animal with thick fur"},
@@ -48,6 +48,8 @@ class Categories : public testing::Test {
     Dir.Write("kvtml/fr/animals.kvtml", KvtmlText("Animals", {{"chat", "Un animal"}}));
     Dir.Write("kvtml/fr/maison.kvtml",
               KvtmlText("Maison", {{"table", ""}, {"porte", ""}, {"Fenêtre", ""}}));
+    Dir.Write("kvtml/it/animals.kvtml", KvtmlText("animals.kvtml", {{"gatto", "Un animale"}}));
+    Dir.Write("kvtml/it/vacanze.kvtml", KvtmlText("vacanze", {{"mare", ""}}));
     Dir.Write("kvtml/nb/easy.kvtml",
               "<?xml version=\"1.0\"?>\n<kvtml><e><o>hage</o></e><e><o>elev</o></e></kvtml>");
     WriteMiniWordNet(Dir,
@@ -202,6 +204,9 @@ TEST_F(Categories, AnotherLanguageHasItsOwnFilesNamedInItAndNoWordNet) {
   QCoreApplication::removeTranslator(&French);
   EXPECT_EQ(TCatalogue(Paths, "nb").Names(), QStringList({"All words", "Easy"}));
   EXPECT_EQ(WordsOf(TCatalogue(Paths, "nb"), "easy"), (TWords{"elev", "hage"}));
+  // A title that is only the file's name is none.
+  EXPECT_EQ(TCatalogue(Paths, "it").Names(), QStringList({"All words", "Animals", "Vacanze"}));
+  EXPECT_EQ(WordsOf(TCatalogue(Paths, "it"), "animals"), TWords{"gatto"});
 }
 
 TEST_F(Categories, WithoutDataThereIsOnlyTheGamesOwnList) {
