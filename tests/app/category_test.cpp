@@ -104,12 +104,7 @@ void TestCategoryGame::teacherList() {
   QCOMPARE(List->Words.Hints.contains("owl") ? List->Words.Hints.at("owl") : QString(), OwlHint);
   TGameWindow Window;
   QCOMPARE(LoadTeacherList(*List, File, &*Window), Box.isEmpty());
-  QStringList Held;
-  MainDic.SetRange('a', 1, 'z', 255);
-  MainDic.SelectRange();
-  for (std::string Word; MainDic.GetSelected(static_cast<int>(Held.size()), Word);)
-    Held << QString::fromStdString(Word);
-  QCOMPARE(Held, Words);
+  QCOMPARE(MainDicWords(), Words);
   QCOMPARE(Window.Boxes.Texts,
            Box.isEmpty() ? QStringList{} : QStringList{Box.arg(QString::fromStdString(File))});
 }

@@ -27,6 +27,8 @@
 #include "boxanswerer.h"
 #include "choosewords.h"
 #include "dicform.h"
+#include "filterseen.h"
+#include "gametest.h"
 #include "playerwords.h"
 #include "sound.h"
 #include "startup.h"
@@ -322,18 +324,6 @@ void TestStartUpWords::chooseWords_data() {
 }
 
 // Records the filter the open-file dialog shows when it opens.
-class TFilterSeen : public QObject {
- public:
-  QString Filter;
-  QStringList Filters;
-  bool eventFilter(QObject* Watched, QEvent* Event) override {
-    if (Event->type() == QEvent::Show) {
-      Filter = static_cast<QFileDialog*>(Watched)->selectedNameFilter();
-      Filters = static_cast<QFileDialog*>(Watched)->nameFilters();
-    }
-    return false;
-  }
-};
 
 void TestStartUpWords::chooseWords() {
   QFETCH(QStringList, Answers);
@@ -409,12 +399,7 @@ void TestStartUpWords::chosenTeacherListIsJudgedInTheRunsLanguage() {
   QCOMPARE(ChooseStartUpWords(*Windows.MainForm,
                               {FallBack, TWordsSource::Game, Language.toStdString()}, FallBack),
            QString());
-  QStringList Held;
-  MainDic.SetRange('a', 1, 'z', 255);
-  MainDic.SelectRange();
-  for (std::string Word; MainDic.GetSelected(static_cast<int>(Held.size()), Word);)
-    Held << QString::fromStdString(Word);
-  QCOMPARE(Held, Words);
+  QCOMPARE(MainDicWords(), Words);
   QCOMPARE(Reader.Texts, QStringList());
 }
 

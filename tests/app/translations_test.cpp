@@ -29,6 +29,7 @@
 #include "boxanswerer.h"
 #include "choosewords.h"
 #include "computergame.h"
+#include "filterseen.h"
 #include "language.h"
 #include "lengthdlg.h"
 #include "playmode.h"
@@ -236,17 +237,7 @@ class TestTranslations : public QObject {
     Install(Code);
     TWindows Windows(std::nullopt);
     QFileDialog* Dialog = Windows.DictionaryForm->OpenDialog();
-    struct TSeen : QObject {
-      QString Filter;
-      QStringList Filters;
-      bool eventFilter(QObject* Watched, QEvent* Event) override {
-        if (Event->type() == QEvent::Show) {
-          Filter = static_cast<QFileDialog*>(Watched)->selectedNameFilter();
-          Filters = static_cast<QFileDialog*>(Watched)->nameFilters();
-        }
-        return false;
-      }
-    } Seen;
+    TFilterSeen Seen;
     Dialog->installEventFilter(&Seen);
     const TBoxAnswerer Reader({"Reject"});
     const std::string GameList = ExecutableFolder() + "/" + WordsFileName;

@@ -17,6 +17,15 @@ bool TRecordingSound::PlayEvent(const char* EventId) {
 }
 void TRecordingSound::Bell() { Asked << "window system bell"; }
 
+QStringList MainDicWords() {
+  QStringList Held;
+  MainDic.SetRange('a', 1, 'z', 255);
+  MainDic.SelectRange();
+  for (std::string Word; MainDic.GetSelected(static_cast<int>(Held.size()), Word);)
+    Held << QString::fromStdString(Word);
+  return Held;
+}
+
 QString WritePlainWords(const TTempDir& Dir, const QStringList& Words) {
   TWordList List;
   for (const QString& Word : Words) List.push_back(Word.toStdString());

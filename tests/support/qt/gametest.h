@@ -27,6 +27,9 @@ class TRecordingSound : public TSoundLayer {
   QStringList Asked;  // event ids, and "window system bell"
 };
 
+// Every word MainDic holds, in its order.
+QStringList MainDicWords();
+
 // A plain word list, one word a line; returns its path.
 QString WritePlainWords(const TTempDir& Dir, const QStringList& Words);
 // A packed dictionary of Words, written as "ant/40" (see wordlists.h).
