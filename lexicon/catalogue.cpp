@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "kvtml.h"
@@ -266,20 +267,17 @@ TLexEntries TCatalogue::WorkOutWordNetEntries(const TSource& Source) const {
   TLexEntries Entries;
   if (Source.Everyday) {
     // The most met words that the game's rules keep, the first thousand:
-    // the rules judge the ranking's head, a longer one until enough are kept.
-    for (std::size_t Head = 2 * EverydayWordCount;; Head *= 2) {
-      const std::vector<QByteArrayView> Ranked = MostMetWords(
-          Net->File("cntlist.rev"), qsizetype(ShortestGameWord), qsizetype(LongestGameWord), Head);
-      std::vector<std::string> Words;
-      for (const QByteArrayView Word : Ranked) Words.push_back(Word.toByteArray().toStdString());
-      const std::vector<std::string> Kept = TWordRules::Game().Apply(Words).Kept;
-      const std::set<std::string> Keep(Kept.begin(), Kept.end());
-      Entries.clear();
-      for (const std::string& Word : Words)
-        if (Entries.size() < EverydayWordCount && Keep.contains(Word))
-          Entries.push_back({QString::fromStdString(Word), {}});
-      if (Entries.size() == EverydayWordCount || Ranked.size() < Head) break;
-    }
+    // the whole ranking is judged at once, each word by the rules alone.
+    const std::vector<QByteArrayView> Ranked =
+        MostMetWords(Net->File("cntlist.rev"), qsizetype(ShortestGameWord),
+                     qsizetype(LongestGameWord), std::numeric_limits<std::size_t>::max());
+    std::vector<std::string> Words;
+    for (const QByteArrayView Word : Ranked) Words.push_back(Word.toByteArray().toStdString());
+    const std::vector<std::string> Kept = TWordRules::Game().Apply(Words).Kept;
+    const std::set<std::string> Keep(Kept.begin(), Kept.end());
+    for (const std::string& Word : Words)
+      if (Entries.size() < EverydayWordCount && Keep.contains(Word))
+        Entries.push_back({QString::fromStdString(Word), {}});
     return Entries;
   }
   for (const QByteArrayView Lemma :
