@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 
+#include "fileio.h"
 #include "form1.h"
 #include "messagebox.h"
 #include "udict.h"
@@ -26,7 +27,7 @@ QString Named(const std::string& Written) {
 }  // namespace
 
 QString ShownFileName(const std::string& FileName) {
-  return QFile::decodeName(FileName.c_str()).replace('\n', "\\n");
+  return QFile::decodeName(ShownName(FileName).c_str());
 }
 
 QString TPlayerWordsText::Failure(const TPlayerList& List, const std::string& FileName) {
@@ -37,7 +38,7 @@ QString TPlayerWordsText::Failure(const TPlayerList& List, const std::string& Fi
       return tr("not found");
     case TListFailure::Unreadable: {
       // The system's reason without the file's name, which the line gives.
-      const std::string Prefix = "Cannot read " + FileName + ": ";
+      const std::string Prefix = "Cannot read " + ShownName(FileName) + ": ";
       const std::string& Message = List.SystemMessage;
       return tr("cannot be read: %1")
           .arg(QString::fromStdString(Message.starts_with(Prefix) ? Message.substr(Prefix.size())

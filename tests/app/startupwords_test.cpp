@@ -129,6 +129,12 @@ void TestStartUpWords::wordsFile_data() {
   QTest::newRow("name with a new line") << "newline"
                                         << "" << 2 << "*"
                                         << "";
+  // The name is shown once, escaped as every message escapes it, and the
+  // reason without it.
+  QTest::newRow("folder named with a new line and a tab")
+      << "folder-newline" << Cannot + "cannot be read: " + std::strerror(EISDIR) + "\\." + Instead
+      << 2 << "*"
+      << "";
   QTest::newRow("name not UTF-8") << "not-utf8"
                                   << "" << 2 << "*"
                                   << "";
@@ -162,6 +168,10 @@ void TestStartUpWords::wordsFile() {
                "fish\r\n\x80"
                "goat\r\n\x80\x01\r\n");
   if (Kind == "folder") QVERIFY(::mkdir(Path.c_str(), 0700) == 0);
+  if (Kind == "folder-newline") {
+    Path = Dir / "class\nlist\t.txt";
+    QVERIFY(::mkdir(Path.c_str(), 0700) == 0);
+  }
   if (Kind == "fifo") QVERIFY(::mkfifo(Path.c_str(), 0600) == 0);
   if (Kind == "device") {
     // A null device of our own, inside the private folder.
