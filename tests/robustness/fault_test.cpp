@@ -21,6 +21,7 @@
 #include "recordingui.h"
 #include "testdir.h"
 #include "udict.h"
+#include "unprivileged.h"
 #include "wordlists.h"
 
 using namespace std::string_literals;
@@ -45,20 +46,6 @@ void ExpectUsable(TDic& Dic, const std::string& GoodFile) {
   EXPECT_EQ(WordsOf(AllWords(Dic)), GoodWords);
   bool F40, F20, F10;
   EXPECT_TRUE(Dic.Lookup("Rope", F40, F20, F10));
-}
-
-bool RunningAsRoot() { return ::geteuid() == 0; }
-
-// Root may read and write anything, so a case about a refusal runs, under
-// root, in a child that is a user without rights of its own (nobody) and
-// owns the test's folder.
-constexpr uid_t Nobody = 65534;
-std::string AsUnprivileged(const TTempDir& Dir, const std::function<std::string()>& Check) {
-  if (!RunningAsRoot()) return Check();
-  if (::lchown(Dir.Path().c_str(), Nobody, Nobody) != 0) return "cannot give the folder away";
-  for (const auto& Entry : fs::recursive_directory_iterator(Dir.Path()))
-    if (::lchown(Entry.path().c_str(), Nobody, Nobody) != 0) return "cannot give a file away";
-  return RunAsUser(Nobody, Nobody, {}, Check);
 }
 
 std::string Repeat(std::string_view Unit, std::size_t TotalBytes) {
@@ -163,7 +150,7 @@ TEST_P(LoadFault, ReportsNamesTheFileChangesNothingAndStaysUsable) {
   };
   if (C.NeedsNonRoot) {
     // The load in a child: what it found comes back as its one line.
-    const std::string Found = AsUnprivileged(Dir, [&]() -> std::string {
+    const std::string Found = AsUnprivileged(Dir.Path(), [&]() -> std::string {
       Load();
       if (!Dic.Words.empty() || !UI.Messages.empty()) return "not cleared: " + Error;
       return Error.empty() ? "no error" : "error: " + Error;
@@ -277,7 +264,7 @@ TEST_P(SaveFault, RaisesNamingTheFileChangesNothingAndStaysUsable) {
     }
     return Dic.Modified ? "" : "a failed save counts as saved";
   };
-  EXPECT_EQ(C.NeedsNonRoot ? AsUnprivileged(Dir, Save) : Save(), "");
+  EXPECT_EQ(C.NeedsNonRoot ? AsUnprivileged(Dir.Path(), Save) : Save(), "");
   EXPECT_TRUE(Snapshot(Dir.Path()) == Before) << "a file changed, or a temporary file was left";
   EXPECT_EQ(WordsOf(AllWords(Dic)), GoodWords);
   Dic.SaveDic(Dir / ("saved" + std::string(Ext)));
