@@ -10,6 +10,7 @@
 #include <future>
 #include <string_view>
 
+#include "afterpainted.h"
 #include "appicon.h"
 #include "category.h"
 #include "categorychoice.h"
@@ -130,7 +131,11 @@ int main(int argc, char* argv[]) {
   // The game's own list is loaded as the main window is made; a player's
   // once every window exists, as is a category's.
   const bool GameListNow = !Line.ChooseWords && !InCategory && Words.Source == TWordsSource::Game;
-  TWindows Windows(GameListNow ? std::optional<std::string>(Words.File) : std::nullopt);
+  // The dialogs of the other ways of playing: made with the window where
+  // this run plays one, else once the window has been painted.
+  const bool OtherWayOfPlaying = Line.TwoPlayers || Line.ComputerGuesses;
+  TWindows Windows(GameListNow ? std::optional<std::string>(Words.File) : std::nullopt,
+                   OtherWayOfPlaying ? TWindows::TDialogs::Now : TWindows::TDialogs::Later);
   // The category's words, or its mistake, before any window shows.
   std::optional<TCatalogue> Catalogue;
   std::optional<TCategory> Category;
@@ -163,7 +168,7 @@ int main(int argc, char* argv[]) {
                                                 : TPlayMode::ComputersWord;
   Windows.MainForm->WordHelp = &WordHelp;
   const std::unique_ptr<QObject> Play =
-      StartPlay(Mode, *Windows.MainForm, *Windows.WordDialog, *Windows.ScoreDialog);
+      StartPlay(Mode, *Windows.MainForm, Windows.WordDialog.get(), Windows.ScoreDialog.get());
   // The band's list of categories; the title names the one that plays. The
   // catalogue a chosen category was read from is not made again.
   const TCategoryChoice Categories(
@@ -177,6 +182,8 @@ int main(int argc, char* argv[]) {
   TQuitWhenPainted Quitter([] { std::printf("shown with %zu words\n", MainDic.Words.size()); });
   if (qEnvironmentVariableIsSet("HANGMAN_EXIT_WHEN_SHOWN"))
     Windows.MainForm->installEventFilter(&Quitter);
+  TAfterPainted LaterDialogs([&Windows] { Windows.MakeLaterDialogs(); });
+  Windows.MainForm->installEventFilter(&LaterDialogs);
   Windows.MainForm->showMaximized();
   ReportSkippedWords(*Windows.MainForm, Skipped);
   return QApplication::exec();

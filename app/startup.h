@@ -3,6 +3,10 @@
 // loads the words), then the hidden secret-word dialog, dictionary form and
 // letter-placement dialog. The globals point at each while it lives. Only
 // the program's start-up, and tests of it, know all of these units.
+//
+// A run that plays the computer's word never shows the two dialogs of the
+// other ways of playing; it may leave them until its window has been
+// painted (MakeLaterDialogs), so that the window shows without waiting.
 #pragma once
 
 #include <memory>
@@ -20,14 +24,21 @@
 struct TWindows {
   // The main window loads the game's own list beside the executable.
   TWindows() : TWindows(ExecutableFolder() + "/" + WordsFileName) {}
+  enum class TDialogs { Now, Later };
   // The main window loads WordsFile; with none it loads nothing, and the
   // start-up loads a list once every window exists (ChooseStartUpWords).
-  explicit TWindows(const std::optional<std::string>& WordsFile)
-      : MainForm(Make(Form1, WordsFile, nullptr)),
-        WordDialog(Make(GetWordDlg)),
-        DictionaryForm(Make(DicForm)),
-        ScoreDialog(Make(HumanScoreDlg)) {
+  explicit TWindows(const std::optional<std::string>& WordsFile, TDialogs Dialogs = TDialogs::Now)
+      : MainForm(Make(Form1, WordsFile, nullptr)) {
+    if (Dialogs == TDialogs::Now) WordDialog = Make(GetWordDlg);
+    DictionaryForm = Make(DicForm);
+    if (Dialogs == TDialogs::Now) ScoreDialog = Make(HumanScoreDlg);
     AddWindowKeys(*MainForm);
+  }
+
+  // The secret-word and letter-placement dialogs, where they were left.
+  void MakeLaterDialogs() {
+    if (!WordDialog) WordDialog = Make(GetWordDlg);
+    if (!ScoreDialog) ScoreDialog = Make(HumanScoreDlg);
   }
 
   // The globals must not outlive the windows, destroyed in reverse order.

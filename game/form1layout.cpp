@@ -179,6 +179,8 @@ void TForm1::BuildInstructions() {
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->document()->setDocumentMargin(0);
+  // The width first, so that the text is laid out once, in its own box.
+  Memo1->document()->setTextWidth(Memo1->width());
   Memo1->setPlainText(tr(Instructions));
   FitLines(Memo1);
   Memo1->setAccessibleName(Panel2->accessibleName());

@@ -18,7 +18,9 @@ constexpr int KeyGap = 6;
 constexpr int SlotTop = 4;
 constexpr int SlotHeight = 24;
 constexpr int KeysTop = SlotTop + SlotHeight + 8;
-constexpr int KeyFontSize = 16;
+// The letters in the outcome line's size: large for a child's eye, and a
+// font the window has at every zoom already (it weighs the outcome's texts).
+constexpr int KeyFontSize = 21;
 
 }  // namespace
 
@@ -150,6 +152,10 @@ void TLetterBand::Place(TSlot Slot, QWidget* Control) {
   if (SlotFonts[At].pixelSize() <= 0) SlotFonts[At] = MsSansSerif(13);
   // After the keys in the Tab order, each slot a stop of its own.
   setTabOrder(Keys[25], Control);
+  // Sized before it shows: a widget shown with no size of its own is fitted
+  // to its text, in a font it is never shown in (the band's own are zoomed).
+  const int Width = LastWidth > 0 ? LastWidth : KeyBox(KeysPerRow - 1, 0).right() + 1;
+  Control->resize(SlotBox(Slot, Width).size());
   Control->show();
   if (LastWidth > 0) LayOut(LastZoom, LastWidth);
 }
@@ -158,7 +164,7 @@ void TLetterBand::LayOut(const TZoom& Zoom, int ZoomOneWidth) {
   LastZoom = Zoom;
   LastWidth = ZoomOneWidth;
   // The keys take the band's font: one change for all of them.
-  const QFont KeyFont = MsSansSerif(Zoom.Pixels(KeyFontSize), true);
+  const QFont KeyFont = MsSansSerif(Zoom.Pixels(KeyFontSize));
   if (font() != KeyFont) setFont(KeyFont);
   for (int Index = 0; Index < 26; ++Index)
     Keys[static_cast<std::size_t>(Index)]->setGeometry(Zoom.Place(KeyBox(Index, ZoomOneWidth)));

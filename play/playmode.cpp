@@ -17,14 +17,16 @@ QString PlayTitle(TPlayMode Mode) {
   return TForm1::tr("Hangman - with the Tricky level");
 }
 
-std::unique_ptr<QObject> StartPlay(TPlayMode Mode, TForm1& Form, TGetWordDlg& WordDialog,
-                                   THumanScoreDlg& ScoreDialog) {
+std::unique_ptr<QObject> StartPlay(TPlayMode Mode, TForm1& Form, TGetWordDlg* WordDialog,
+                                   THumanScoreDlg* ScoreDialog) {
   Form.setWindowTitle(PlayTitle(Mode));
   switch (Mode) {
     case TPlayMode::TwoPlayers:
-      return std::make_unique<TTwoPlayers>(Form, WordDialog);
+      Q_ASSERT(WordDialog);
+      return std::make_unique<TTwoPlayers>(Form, *WordDialog);
     case TPlayMode::ComputerGuesses:
-      return std::make_unique<TComputerGuesses>(Form, ScoreDialog);
+      Q_ASSERT(ScoreDialog);
+      return std::make_unique<TComputerGuesses>(Form, *ScoreDialog);
     case TPlayMode::ComputersWord:
       break;
   }

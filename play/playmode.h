@@ -18,6 +18,7 @@ QString PlayTitle(TPlayMode Mode);
 
 // Gives Form the title of Mode and, for the two new ways, an object that
 // answers its New Game in place of its own (nullptr for the computer's
-// word). The object must not outlive the windows.
-std::unique_ptr<QObject> StartPlay(TPlayMode Mode, TForm1& Form, TGetWordDlg& WordDialog,
-                                   THumanScoreDlg& ScoreDialog);
+// word). The object must not outlive the windows. Each way uses only its
+// own dialog: the computer's word none, so they may be missing there.
+std::unique_ptr<QObject> StartPlay(TPlayMode Mode, TForm1& Form, TGetWordDlg* WordDialog,
+                                   THumanScoreDlg* ScoreDialog);

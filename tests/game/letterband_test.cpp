@@ -118,7 +118,7 @@ void TestLetterBand::shownAtSize() {
     for (const QRect& Other : Placed) QVERIFY(!Other.intersects(Key->geometry()));
     Placed << Key->geometry();
     Keys |= Key->geometry();
-    QCOMPARE(Key->font().pixelSize(), qRound(16 * Zoom));
+    QCOMPARE(Key->font().pixelSize(), qRound(21 * Zoom));
     // The letter fits its key.
     QVERIFY(Key->fontMetrics().height() < Key->height());
   }

@@ -24,6 +24,7 @@
 #include <cstring>
 #include <memory>
 
+#include "afterpainted.h"
 #include "beep.h"
 #include "boxanswerer.h"
 #include "sound.h"
@@ -79,6 +80,7 @@ class TestStartUpFaults : public QObject {
 
   void startUp_data();
   void startUp();
+  void dialogsMadeOnceShown();
 
  private:
   TSilentSound Silent;
@@ -182,6 +184,31 @@ void TestStartUpFaults::startUp() {
   DicForm = nullptr;
   GetWordDlg = nullptr;
   Form1 = nullptr;
+}
+
+// A run that plays the computer's word leaves the other ways' dialogs until
+// its window has been painted; then they are made once, hidden, the globals
+// on them, and the window's start-up is as it would be without them.
+void TestStartUpFaults::dialogsMadeOnceShown() {
+  TWindows Windows(std::nullopt, TWindows::TDialogs::Later);
+  QCOMPARE(Form1, Windows.MainForm.get());
+  QCOMPARE(DicForm, Windows.DictionaryForm.get());
+  TAfterPainted Later([&Windows] { Windows.MakeLaterDialogs(); });
+  Windows.MainForm->installEventFilter(&Later);
+  QCoreApplication::processEvents();
+  QVERIFY(!Windows.WordDialog && !Windows.ScoreDialog);
+  QVERIFY(!GetWordDlg && !HumanScoreDlg);
+
+  Windows.MainForm->show();
+  QVERIFY(QTest::qWaitForWindowExposed(Windows.MainForm.get()));
+  QTRY_VERIFY(Windows.WordDialog && Windows.ScoreDialog);
+  QCOMPARE(GetWordDlg, Windows.WordDialog.get());
+  QCOMPARE(HumanScoreDlg, Windows.ScoreDialog.get());
+  QVERIFY(GetWordDlg->isHidden() && HumanScoreDlg->isHidden());
+  const TGetWordDlg* First = GetWordDlg;
+  Windows.MainForm->repaint();
+  QCoreApplication::processEvents();
+  QCOMPARE(GetWordDlg, First);
 }
 
 QTEST_MAIN(TestStartUpFaults)

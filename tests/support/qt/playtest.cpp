@@ -10,7 +10,7 @@ TPlayWindows::TPlayWindows(TPlayMode Mode)
   GetWordDlg = WordDialog.get();
   HumanScoreDlg = ScoreDialog.get();
   Window.Boxes.LeaveDialogs = true;
-  Play = StartPlay(Mode, *Window, *WordDialog, *ScoreDialog);
+  Play = StartPlay(Mode, *Window, WordDialog.get(), ScoreDialog.get());
 }
 
 TPlayWindows::~TPlayWindows() {
